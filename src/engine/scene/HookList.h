@@ -1,0 +1,54 @@
+// An ordered list of callbacks that may be changed while it is being called.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// Callbacks run in the order they were added. One added while the list runs waits for the next run; one removed
+/// while the list runs is not called again. Adding allocates; running does not.
+class HookList final {
+public:
+    using Id = int;
+
+    Id Add(std::function<void()> callback) {
+        _entries.push_back({_nextId, std::move(callback)});
+        return _nextId++;
+    }
+    void Remove(Id id) {
+        for (Entry& entry : _entries)
+            if (entry.Id == id) {
+                entry.Callback = nullptr;
+                _holes = true;
+            }
+        if (_depth == 0) Compact();
+    }
+    void Run() {
+        ++_depth;
+        const std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (_entries[i].Callback) _entries[i].Callback();
+        if (--_depth == 0) Compact();
+    }
+    bool Empty() const { return _entries.empty(); }
+
+private:
+    struct Entry {
+        Id Id;
+        std::function<void()> Callback;
+    };
+    void Compact() {
+        if (!_holes) return;
+        std::erase_if(_entries, [](const Entry& e) { return !e.Callback; });
+        _holes = false;
+    }
+
+    std::vector<Entry> _entries;
+    Id _nextId = 1;
+    int _depth = 0;
+    bool _holes = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The cost of one frame of the engine core: 10,000 inactive nodes, 150 moving nodes and 20 waiting tasks.
+// Reports allocations per frame as a counter; it must read 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/async/Waits.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+struct Mover final : engine::Component {
+    void Update() override {
+        engine::Node& node = GetNode();
+        glm::vec3 position = node.LocalPosition();
+        position.z += 10 * GetWorld().GetTime().DeltaTime;
+        node.SetLocalPosition(position);
+        node.SetLocalEulerAngles({0, position.z, 0});
+    }
+};
+
+engine::Task<> WaitForever(int& resumes) {
+    for (;;) {
+        co_await engine::NextFrame();
+        ++resumes;
+    }
+}
+
+void Frame(benchmark::State& state) {
+    engine::World world;
+    engine::Scene& scene = world.Persistent();
+    engine::Node& hidden = scene.CreateNode("hidden");
+    for (int i = 0; i < 10000; ++i) hidden.CreateChild("inactive").AddComponent<Mover>();
+    hidden.SetActive(false);
+    for (int i = 0; i < 150; ++i) {
+        engine::Node& car = scene.CreateNode("car");
+        car.CreateChild("body").CreateChild("wheel");
+        car.AddComponent<Mover>();
+    }
+    int resumes = 0;
+    for (int i = 0; i < 20; ++i) WaitForever(resumes).Forget(world.Life());
+    world.RunFrame(1.0 / 60);
+
+    const long before = allocations.load();
+    for (auto _ : state) world.RunFrame(1.0 / 60);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+}
+BENCHMARK(Frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+BENCHMARK_MAIN();

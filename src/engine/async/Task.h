@@ -162,6 +162,8 @@ public:
     bool Valid() const { return bool(_frame); }
     bool IsCompleted() const { return !_frame || _frame.promise().Done; }
     bool IsFaulted() const { return _frame && _frame.promise().Done && _frame.promise().Error; }
+    /// The failure of a completed task, if it failed.
+    std::exception_ptr Error() const { return _frame && _frame.promise().Done ? _frame.promise().Error : nullptr; }
 
     /// Lets it run on its own; it stops when `owner` ends. A failure goes to the log.
     void Forget(Lifetime& owner) {

@@ -1,6 +1,7 @@
 // What the game may ask of the device it runs on: its life events, links, vibration, reachability and quitting.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     int TargetFrameRate = 60;
     bool ScreenNeverSleeps = false;
     std::string Version = "1.0.0";
+
+    /// The wall clock in UTC; replaceable so that a replay sees the same dates.
+    std::chrono::system_clock::time_point UtcNow() const { return Clock ? Clock() : std::chrono::system_clock::now(); }
+    std::function<std::chrono::system_clock::time_point()> Clock;
 
     // Set by the device layer.
     std::function<void(const std::string&)> UrlOpener;

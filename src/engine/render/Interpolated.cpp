@@ -1,0 +1,73 @@
+#include "engine/render/Interpolated.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+void Interpolated::OnEnable() {
+    Snap();
+    _hook = GetWorld().Hooks(Phase::AfterStep).Add([this] { Record(); });
+}
+
+void Interpolated::OnDisable() {
+    if (_hook) GetWorld().Hooks(Phase::AfterStep).Remove(_hook);
+    _hook = 0;
+}
+
+void Interpolated::Snap() {
+    const Node& node = GetNode();
+    _previousPosition = _currentPosition = node.Position();
+    _previousRotation = _currentRotation = node.Rotation();
+    _recordedVersion = node.PoseVersion();
+}
+
+void Interpolated::Record() {
+    const Node& node = GetNode();
+    // A move between steps is a teleport: it must not be blended from where the node was before it.
+    if (MovedOutsideStep()) {
+        _previousPosition = node.Position();
+        _previousRotation = node.Rotation();
+    } else {
+        _previousPosition = _currentPosition;
+        _previousRotation = _currentRotation;
+    }
+    _currentPosition = node.Position();
+    _currentRotation = node.Rotation();
+    _recordedVersion = node.PoseVersion();
+}
+
+bool Interpolated::MovedOutsideStep() const {
+    return GetNode().PoseVersion() != _recordedVersion;
+}
+
+glm::vec3 Interpolated::Position() const {
+    if (MovedOutsideStep()) return GetNode().Position();
+    return glm::mix(_previousPosition, _currentPosition, GetWorld().GetTime().StepBlend);
+}
+
+glm::quat Interpolated::Rotation() const {
+    if (MovedOutsideStep()) return GetNode().Rotation();
+    return glm::slerp(_previousRotation, _currentRotation, GetWorld().GetTime().StepBlend);
+}
+
+glm::mat4 Interpolated::LocalToWorld() const {
+    const glm::mat4 pose = glm::translate(glm::mat4(1), Position()) * glm::mat4_cast(Rotation());
+    return glm::scale(pose, GetNode().LossyScale());
+}
+
+glm::mat4 Interpolated::DrawnLocalToWorld(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        const Interpolated* blend = at->GetComponent<Interpolated>();
+        if (!blend || !blend->ActiveAndEnabled()) continue;
+        if (blend->MovedOutsideStep()) break;
+        // Where the node sits relative to the blended one stays as it is now.
+        const glm::mat4 relative = at == &node ? glm::mat4(1) : at->WorldToLocal() * node.LocalToWorld();
+        return blend->LocalToWorld() * relative;
+    }
+    return node.LocalToWorld();
+}
+
+}  // namespace engine

@@ -1,6 +1,7 @@
 // A task that something other than a coroutine completes: a callback, a device, another system.
 #pragma once
 
+#include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>

@@ -1,4 +1,5 @@
-// The cost of one frame of the engine core: 10,000 inactive nodes, 150 moving nodes and 20 waiting tasks.
+// The cost of one frame of the engine core: 10,000 inactive nodes, 150 moving nodes, 100 tweens and 20 waiting
+// tasks.
 // Reports allocations per frame as a counter; it must read 0.
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/async/Tween.h"
+#include "engine/async/TweenOptions.h"
 #include "engine/async/Waits.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +46,10 @@ void Frame(benchmark::State& state) {
         car.CreateChild("body").CreateChild("wheel");
         car.AddComponent<Mover>();
     }
+    engine::Node& spinners = scene.CreateNode("spinners");
+    for (int i = 0; i < 100; ++i)
+        engine::Tween::LocalMove(spinners.CreateChild("spinner"), {0, 1, float(i)}, 2)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     int resumes = 0;
     for (int i = 0; i < 20; ++i) WaitForever(resumes).Forget(world.Life());
     world.RunFrame(1.0 / 60);

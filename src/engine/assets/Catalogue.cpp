@@ -1,5 +1,7 @@
 #include "engine/assets/Catalogue.h"
 
+#include "engine/scene/World.h"
+
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <fmt/format.h>
@@ -142,6 +144,25 @@ void Catalogue::ReleaseLabel(std::string_view label) {
         const CatalogueEntry* entry = Find(loaded.first);
         return entry && std::find(entry->Labels.begin(), entry->Labels.end(), label) != entry->Labels.end();
     });
+}
+
+namespace {
+
+struct CatalogueHolder final : WorldSystem {
+    explicit CatalogueHolder(Catalogue catalogue) : Held(std::move(catalogue)) {}
+    Catalogue Held;
+};
+
+}  // namespace
+
+Catalogue& Catalogue::Of(World& world) {
+    auto* holder = world.FindSystem<CatalogueHolder>();
+    if (!holder) throw std::logic_error("No asset catalogue was installed in this world");
+    return holder->Held;
+}
+
+Catalogue& Catalogue::Install(World& world, Catalogue catalogue) {
+    return world.AddSystem<CatalogueHolder>(std::move(catalogue)).Held;
 }
 
 }  // namespace engine

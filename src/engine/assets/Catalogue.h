@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class World;
+
 /// One line of `catalogue.json`.
 struct CatalogueEntry {
     std::string Address;  ///< What the game asks for, e.g. "Configs/Idle Stats".
@@ -42,6 +44,10 @@ public:
     static std::filesystem::path FindAssetsFolderFrom(const std::filesystem::path& programFolder);
 
     explicit Catalogue(std::filesystem::path assetsFolder);
+
+    /// The world's catalogue, installed once at start-up; throws when none was.
+    static Catalogue& Of(World& world);
+    static Catalogue& Install(World& world, Catalogue catalogue);
     Catalogue(Catalogue&&) = default;
     Catalogue& operator=(Catalogue&&) = default;
 

@@ -14,8 +14,8 @@ void Platform::Notify(Call call) {
     // A copy, so that listeners may come and go while they are called; removed ones are skipped.
     const std::vector<Entry> listeners = _listeners;
     for (const Entry& entry : listeners) {
-        const bool present = std::any_of(_listeners.begin(), _listeners.end(),
-                                         [&](const Entry& e) { return e.Id == entry.Id; });
+        const bool present =
+            std::any_of(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.Id == entry.Id; });
         if (present) call(entry);
     }
 }
@@ -64,13 +64,17 @@ void Platform::RemoveListener(int id) {
 }
 
 void Platform::OpenUrl(const std::string& url) {
-    if (UrlOpener) UrlOpener(url);
-    else Log::Info("Link: {}", url);
+    if (UrlOpener)
+        UrlOpener(url);
+    else
+        Log::Info("Link: {}", url);
 }
 
 void Platform::Vibrate() {
-    if (Vibrator) Vibrator();
-    else Log::Info("Vibration");
+    if (Vibrator)
+        Vibrator();
+    else
+        Log::Info("Vibration");
 }
 
 }  // namespace engine

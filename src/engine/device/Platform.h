@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     /// Frames a second the loop aims at; 0 or less runs as fast as it can.
     int TargetFrameRate = 60;
     bool ScreenNeverSleeps = false;
+    /// Where the game keeps its saves and preferences.
+    std::filesystem::path DataPath;
     std::string Version = "1.0.0";
 
     /// The wall clock in UTC; replaceable so that a replay sees the same dates.

@@ -9,12 +9,17 @@ namespace engine {
 
 void Interpolated::OnEnable() {
     Snap();
-    _hook = GetWorld().Hooks(Phase::AfterStep).Add([this] { Record(); });
+    // A move between steps is a teleport: the step that follows must not blend from where the node was before it.
+    _beforeStep = GetWorld().Hooks(Phase::BeforeStep).Add([this] {
+        if (MovedOutsideStep()) Snap();
+    });
+    _afterStep = GetWorld().Hooks(Phase::AfterStep).Add([this] { Record(); });
 }
 
 void Interpolated::OnDisable() {
-    if (_hook) GetWorld().Hooks(Phase::AfterStep).Remove(_hook);
-    _hook = 0;
+    GetWorld().Hooks(Phase::BeforeStep).Remove(_beforeStep);
+    GetWorld().Hooks(Phase::AfterStep).Remove(_afterStep);
+    _beforeStep = _afterStep = 0;
 }
 
 void Interpolated::Snap() {
@@ -26,14 +31,8 @@ void Interpolated::Snap() {
 
 void Interpolated::Record() {
     const Node& node = GetNode();
-    // A move between steps is a teleport: it must not be blended from where the node was before it.
-    if (MovedOutsideStep()) {
-        _previousPosition = node.Position();
-        _previousRotation = node.Rotation();
-    } else {
-        _previousPosition = _currentPosition;
-        _previousRotation = _currentRotation;
-    }
+    _previousPosition = _currentPosition;
+    _previousRotation = _currentRotation;
     _currentPosition = node.Position();
     _currentRotation = node.Rotation();
     _recordedVersion = node.PoseVersion();

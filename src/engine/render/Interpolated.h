@@ -39,7 +39,8 @@ private:
     glm::vec3 _previousPosition{0}, _currentPosition{0};
     glm::quat _previousRotation{1, 0, 0, 0}, _currentRotation{1, 0, 0, 0};
     std::uint32_t _recordedVersion = 0;  // The node's pose version at the last record.
-    HookList::Id _hook = 0;
+    HookList::Id _beforeStep = 0;
+    HookList::Id _afterStep = 0;
 };
 
 }  // namespace engine

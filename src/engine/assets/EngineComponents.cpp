@@ -1,11 +1,16 @@
 #include "engine/assets/EngineComponents.h"
 
+#include "engine/render/cameras/CameraRigComponents.h"
+#include "engine/render/particles/ParticleComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
-// One line per type, under the name content uses, e.g. `registry.Register<MeshRenderer>("MeshRenderer");` with
-// the type's header included above. Its fields are those its BOOST_DESCRIBE_CLASS lists.
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+// One line per type or per area, under the names content uses, e.g. `registry.Register<MeshRenderer>("MeshRenderer");`
+// with the type's header included above. Its fields are those its BOOST_DESCRIBE_CLASS lists.
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterParticleComponents(registry);
+    RegisterCameraRigComponents(registry);
+}
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "root/Game.h"
 
+#include "common/CommonComponents.h"
+#include "game/shared/SharedComponents.h"
+
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/TemplateLibrary.h"
@@ -47,7 +50,10 @@ Game::Game(engine::World& world, GameSettings settings, engine::Window* window)
 
     engine::Catalogue& catalogue = engine::Catalogue::Install(
         world, engine::Catalogue(engine::Catalogue::FindAssetsFolder(_settings.AssetsFolder)));
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Of(world));
+    engine::ComponentRegistry& components = engine::ComponentRegistry::Of(world);
+    engine::RegisterEngineComponents(components);
+    common::RegisterCommonComponents(components);
+    game::shared::RegisterSharedComponents(components);
     auto& templates = world.AddSystem<engine::TemplateLibrary>(world, catalogue);
     templates.RegisterScenes(engine::SceneLoader::Of(world));
 

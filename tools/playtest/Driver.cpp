@@ -23,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiQuery.h"
 #include "root/Game.h"
 
 namespace playtest {

@@ -1,8 +1,11 @@
 #include "engine/assets/EngineComponents.h"
 
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/cameras/CameraRigComponents.h"
 #include "engine/render/particles/ParticleComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -11,6 +14,9 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterParticleComponents(registry);
     RegisterCameraRigComponents(registry);
+    RegisterUiComponents(registry);
+    registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<Rigidbody2D>("Rigidbody2D");
 }
 
 }  // namespace engine

@@ -3,9 +3,7 @@
 // Reports allocations per frame as a counter; it must read 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 
 #include "engine/async/Tween.h"
 #include "engine/async/TweenOptions.h"
@@ -15,8 +13,6 @@
 #include "engine/scene/World.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 struct Mover final : engine::Component {
     void Update() override {
@@ -54,25 +50,10 @@ void Frame(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) WaitForever(resumes).Forget(world.Life());
     world.RunFrame(1.0 / 60);
 
-    const long before = allocations.load();
-    for (auto _ : state) world.RunFrame(1.0 / 60);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    bench::MeasureFrames(state, [&] { world.RunFrame(1.0 / 60); });
 }
 BENCHMARK(Frame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

@@ -2,9 +2,8 @@
 // frame. Reports allocations per frame as a counter; both must read 0 once the pool is warm.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 #include <vector>
 
 #include "engine/async/Tween.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
 constexpr double Frame = 1.0 / 60;
 
 // 40 moves, 20 punches, 20 values with callbacks, 5 rotations and 5 sequences of two tweens: 100 live tweens.
@@ -45,10 +43,7 @@ void LiveTweens(benchmark::State& state) {
     world.RunFrame(Frame);
     if (world.Tweens().Live() != 100) state.SkipWithError("expected 100 live tweens");
 
-    const long before = allocations.load();
-    for (auto _ : state) world.RunFrame(Frame);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    bench::MeasureFrames(state, [&] { world.RunFrame(Frame); });
     benchmark::DoNotOptimize(updates);
 }
 BENCHMARK(LiveTweens)->Unit(benchmark::kMicrosecond);
@@ -70,25 +65,10 @@ void MadeAndKilled(benchmark::State& state) {
     frame();
     frame();
 
-    const long before = allocations.load();
-    for (auto _ : state) frame();
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    bench::MeasureFrames(state, [&] { frame(); });
 }
 BENCHMARK(MadeAndKilled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

@@ -9,20 +9,24 @@
 
 namespace common {
 
-/// Once a frame, from the container's frame hook, with `ITimeService::DeltaTime`.
-class UpdateRunner final : public ITickSource, public engine::ITickable {
+/// What both runners share: the listeners, the pause switch and the time service.
+class TickRunner : public ITickSource {
 public:
     using Inject = engine::Deps<ITimeService&>;
     using Interfaces = engine::Implements<ITickSource>;
-    explicit UpdateRunner(ITimeService& time) : _time(&time) {}
+    explicit TickRunner(ITimeService& time) : _time(&time) {}
 
-    void Tick() override {
-        if (_isRunning) _listeners.Tick([this] { return _time->DeltaTime(); });
+    void AddListener(ITickListener& listener) final { _listeners.Add(listener); }
+    void RemoveListener(ITickListener& listener) final { _listeners.Remove(listener); }
+    void Pause() final { _isRunning = false; }
+    void Unpause() final { _isRunning = true; }
+
+protected:
+    /// `delta` reads the time service anew for each listener.
+    template <typename Delta>
+    void Pass(Delta delta) {
+        if (_isRunning) _listeners.Tick([this, delta] { return (_time->*delta)(); });
     }
-    void AddListener(ITickListener& listener) override { _listeners.Add(listener); }
-    void RemoveListener(ITickListener& listener) override { _listeners.Remove(listener); }
-    void Pause() override { _isRunning = false; }
-    void Unpause() override { _isRunning = true; }
 
 private:
     TickListeners _listeners;
@@ -30,25 +34,18 @@ private:
     bool _isRunning = true;
 };
 
-/// Once a physics step, from the container's step hook, with `ITimeService::FixedDeltaTime`.
-class FixedUpdateRunner final : public ITickSource, public engine::IFixedTickable {
+/// Once a frame, from the container's frame hook, with `ITimeService::DeltaTime`.
+class UpdateRunner final : public TickRunner, public engine::ITickable {
 public:
-    using Inject = engine::Deps<ITimeService&>;
-    using Interfaces = engine::Implements<ITickSource>;
-    explicit FixedUpdateRunner(ITimeService& time) : _time(&time) {}
+    using TickRunner::TickRunner;
+    void Tick() override { Pass(&ITimeService::DeltaTime); }
+};
 
-    void FixedTick() override {
-        if (_isRunning) _listeners.Tick([this] { return _time->FixedDeltaTime(); });
-    }
-    void AddListener(ITickListener& listener) override { _listeners.Add(listener); }
-    void RemoveListener(ITickListener& listener) override { _listeners.Remove(listener); }
-    void Pause() override { _isRunning = false; }
-    void Unpause() override { _isRunning = true; }
-
-private:
-    TickListeners _listeners;
-    ITimeService* _time;
-    bool _isRunning = true;
+/// Once a physics step, from the container's step hook, with `ITimeService::FixedDeltaTime`.
+class FixedUpdateRunner final : public TickRunner, public engine::IFixedTickable {
+public:
+    using TickRunner::TickRunner;
+    void FixedTick() override { Pass(&ITimeService::FixedDeltaTime); }
 };
 
 }  // namespace common

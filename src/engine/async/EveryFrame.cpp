@@ -67,10 +67,8 @@ Stream<float> EveryFrame() {
         World* world = World::TryCurrent();
         if (!world) throw std::logic_error("EveryFrame needs a running world");
         auto link = std::make_shared<FrameLink>(*world, std::move(observer));
-        link->Start(world->Hooks(Phase::Frame).Add([link] {
-            const std::shared_ptr<FrameLink> keep = link;  // The observer may remove this hook.
-            keep->Fire();
-        }));
+        // The hook list keeps a removed hook, and so this capture, alive until the pass that removed it ends.
+        link->Start(world->Hooks(Phase::Frame).Add([link] { link->Fire(); }));
         return Subscription(link);
     });
 }

@@ -1,6 +1,7 @@
 #include "common/CommonComponents.h"
 
 #include "common/extra/AngleDirectionProvider.h"
+#include "common/framework/scenes/LoadingCurtain.h"
 #include "common/platform/PlatformComponents.h"
 #include "common/platform/sound/ButtonClickSound.h"
 #include "common/platform/sound/SoundBankLoader.h"
@@ -13,6 +14,7 @@ void RegisterCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<ButtonClickSound>("ButtonClickSound");
     registry.Register<SoundBankLoader>("SoundBankLoader");
     registry.Register<AngleDirectionProvider>("AngleDirectionProvider");
+    registry.Register<LoadingCurtain>("LoadingCurtain");
 }
 
 }  // namespace common

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/device/TouchScreen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -101,6 +102,14 @@ engine::Camera* CameraExtensions::FindMainCamera() {
     if (!world) return nullptr;
     if (engine::Camera* camera = FirstCamera(world->Active())) return camera;
     return FirstCamera(world->Persistent());
+}
+
+std::vector<engine::RaycastHit2D> CameraExtensions::GetRaycastHits2DMousePosition(const engine::Camera& camera) {
+    engine::World& world = camera.GetWorld();
+    const engine::TouchScreen& touches = engine::TouchScreen::Of(world);
+    const glm::vec2 screen = touches.TouchCount() ? touches.GetTouch(0).Position : glm::vec2(0);
+    const glm::vec3 point = camera.ScreenToWorldPoint({screen, 0});
+    return engine::Physics2D::Of(world).RaycastAll({point.x, point.y}, {0, 0}, 0);
 }
 
 }  // namespace common

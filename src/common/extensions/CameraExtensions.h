@@ -4,7 +4,9 @@
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Bounds.h"
 #include "engine/ui/UiRect.h"
 
@@ -41,6 +43,9 @@ struct CameraExtensions final {
     /// At depth `z`, from `GetPerspectiveBounds` at the z distance from the camera: (min x, min y), (min x, max y),
     /// (max x, max y), (max x, min y).
     static std::array<glm::vec3, 4> GetViewCorners(const engine::Camera& camera, float z);
+    /// Every 2D collider under the pointer (the first touch; the bottom-left corner when none is down): a ray of zero
+    /// direction at the pointer's screen position taken into world space.
+    static std::vector<engine::RaycastHit2D> GetRaycastHits2DMousePosition(const engine::Camera& camera);
 
     static glm::vec3 WorldToViewportPoint(const engine::Camera& camera, const glm::vec3& world);
     static glm::vec3 ViewportToWorldPoint(const engine::Camera& camera, const glm::vec3& viewport);

@@ -1,5 +1,6 @@
 #include "engine/assets/EngineComponents.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/cameras/CameraRigComponents.h"
@@ -17,6 +18,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<Rigidbody2D>("Rigidbody2D");
+    registry.Register<BoxCollider2D>("BoxCollider2D");
+    registry.Register<CircleCollider2D>("CircleCollider2D");
 }
 
 }  // namespace engine

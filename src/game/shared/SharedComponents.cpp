@@ -1,11 +1,13 @@
 #include "game/shared/SharedComponents.h"
 
 #include "game/shared/currencies/CurrencyComponents.h"
+#include "game/shared/windows/WindowComponents.h"
 
 namespace game::shared {
 
 void RegisterSharedComponents(engine::ComponentRegistry& registry) {
     RegisterCurrencyComponents(registry);
+    RegisterWindowComponents(registry);
 }
 
 }  // namespace game::shared

@@ -1,6 +1,7 @@
 #include "game/shared/SharedComponents.h"
 
 #include "game/shared/currencies/CurrencyComponents.h"
+#include "game/shared/hud/HudComponents.h"
 #include "game/shared/windows/WindowComponents.h"
 
 namespace game::shared {
@@ -8,6 +9,7 @@ namespace game::shared {
 void RegisterSharedComponents(engine::ComponentRegistry& registry) {
     RegisterCurrencyComponents(registry);
     RegisterWindowComponents(registry);
+    RegisterHudComponents(registry);
 }
 
 }  // namespace game::shared

@@ -1,7 +1,12 @@
 #include "root/Game.h"
 
 #include "common/CommonComponents.h"
+#include "common/data/saving/JsonSaver.h"
+#include "game/boot/BootComponents.h"
 #include "game/shared/SharedComponents.h"
+#include "root/RootComponents.h"
+#include "root/RootInstaller.h"
+#include "root/SignalsInstaller.h"
 
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/EngineComponents.h"
@@ -22,6 +27,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "engine/ui/SpriteLibrary.h"
 
 namespace root {
 namespace {
@@ -54,9 +60,13 @@ Game::Game(engine::World& world, GameSettings settings, engine::Window* window)
     engine::RegisterEngineComponents(components);
     common::RegisterCommonComponents(components);
     game::shared::RegisterSharedComponents(components);
+    game::boot::RegisterBootComponents(components);
+    RegisterRootComponents(components);
     auto& templates = world.AddSystem<engine::TemplateLibrary>(world, catalogue);
     templates.RegisterScenes(engine::SceneLoader::Of(world));
 
+    // Sprites named by file in content are below the images folder.
+    engine::SpriteLibrary::SetDirectory((catalogue.Folder() / "images").string());
     engine::PhysicsWorld::Of(world);
     world.AddSystem<engine::SoundSystem>(engine::SoundSystemOptions{catalogue.Folder() / "sounds", _settings.Sound});
     world.Hooks(engine::Phase::Draw).Add([&world] { UpdateSound(world); });
@@ -72,13 +82,23 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    // The application's container is built and started before the first scene's own container.
+    engine::Container& container = engine::ApplicationContext::Of(*_world).GetContainer();
+    SignalsInstaller signals;
+    container.Install(signals);
+    const std::unique_ptr<RootInstaller> root =
+        RootInstaller::FromContent(*_world, engine::Platform::Of(*_world).DataPath);
+    container.Install(*root);
+    container.Initialize();
     engine::SceneLoader::Of(*_world).LoadNow("Boot");
 }
 
 void Game::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
+    // Disposing saves the progress and the settings once more; every write started must reach the disk.
     engine::ApplicationContext::Of(*_world).GetContainer().Dispose();
+    common::JsonSaver::FlushPendingWrites();
 }
 
 }  // namespace root

@@ -34,7 +34,7 @@ public:
     Game& operator=(const Game&) = delete;
     ~Game();
 
-    /// Loads the Boot scene; the start-up runs from there.
+    /// Builds and starts the application's container, then loads the Boot scene; the start-up runs from there.
     void Start();
     /// What the player's quit leads to after the quit listeners: the services are disposed and every save that was
     /// started is on disk when this returns. Harmless twice.

@@ -91,16 +91,24 @@ Driver::Driver(Options options) : _options(std::move(options)) {
     _logListener = engine::Log::AddListener([this](engine::LogLevel level, std::string_view) {
         if (level == engine::LogLevel::Error) ++_errors;
     });
-    _world = std::make_unique<engine::World>();
-    root::GameSettings game;
-    game.DataFolder = _options.DataFolder;
-    game.AssetsFolder = _options.AssetsFolder;
-    game.Seed = _options.Seed;
-    game.Sound = engine::SoundOutput::Loopback;
-    engine::Platform::Of(*_world).UrlOpener = [](const std::string& url) { engine::Log::Info("Link: {}", url); };
-    _game = std::make_unique<root::Game>(*_world, game, _window.get());
-    if (auto* renderer = _world->FindSystem<engine::Renderer>()) renderer->Settings().DrawEachFrame = false;
-    _game->Start();
+    try {
+        _world = std::make_unique<engine::World>();
+        root::GameSettings game;
+        game.DataFolder = _options.DataFolder;
+        game.AssetsFolder = _options.AssetsFolder;
+        game.Seed = _options.Seed;
+        game.Sound = engine::SoundOutput::Loopback;
+        engine::Platform::Of(*_world).UrlOpener = [](const std::string& url) { engine::Log::Info("Link: {}", url); };
+        _game = std::make_unique<root::Game>(*_world, game, _window.get());
+        if (auto* renderer = _world->FindSystem<engine::Renderer>()) renderer->Settings().DrawEachFrame = false;
+        _game->Start();
+    } catch (...) {
+        // The destructor does not run for a driver that failed to start: let go of what points at it.
+        _game.reset();
+        _world.reset();
+        engine::Log::RemoveListener(_logListener);
+        throw;
+    }
 }
 
 Driver::~Driver() {

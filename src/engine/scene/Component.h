@@ -62,3 +62,6 @@ private:
 };
 
 }  // namespace engine
+
+// `GetComponent` is defined with the node; bringing it in here means no file can use the declaration alone.
+#include "engine/scene/Node.h"  // IWYU pragma: export

@@ -293,11 +293,35 @@ Driver::Answer Driver::Bench(std::string_view arguments) {
 }
 
 Driver::Answer Driver::Ui() {
-    return Answer::Fail("the UI cannot be listed yet");
+    Answer answer;
+    answer.Body["scene"] = _world->Active().Name();
+    Json nodes = Json::array();
+    for (const engine::UiNodeInfo& info : engine::UiQuery::VisibleNodes(*_world)) {
+        Json node = Json::object();
+        node["path"] = info.Path;
+        node["rect"] = {std::round(info.Rect.x), std::round(info.Rect.y), std::round(info.Rect.z),
+                        std::round(info.Rect.w)};
+        if (!info.Text.empty()) node["text"] = info.Text;
+        if (info.Control) node["reachable"] = info.Reachable;
+        nodes.push_back(std::move(node));
+    }
+    answer.Body["nodes"] = std::move(nodes);
+    return answer;
 }
 
-Driver::Answer Driver::Tap(std::string_view) {
-    return Answer::Fail("the UI cannot be listed yet");
+Driver::Answer Driver::Tap(std::string_view arguments) {
+    const std::string name(arguments);
+    if (name.empty()) return Answer::Fail("usage: tap NAME");
+    const std::optional<glm::vec2> point = engine::UiQuery::TapPoint(*_world, name);
+    if (!point) return Answer::Fail("no reachable control named " + name);
+    engine::TouchScreen& touches = engine::TouchScreen::Of(*_world);
+    if (_fingerDown) touches.Release(FingerId);
+    touches.Press(FingerId, *point);
+    RunFrames(1);
+    touches.Release(FingerId);
+    _fingerDown = false;
+    RunFrames(1);
+    return {};
 }
 
 Driver::Answer Driver::Quit() {

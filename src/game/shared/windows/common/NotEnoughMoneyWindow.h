@@ -1,35 +1,17 @@
 // Tells the player that the balance is too low for what they tried to buy.
 #pragma once
 
-#include <boost/describe/class.hpp>
-
-#include <functional>
-
-#include "engine/scene/Handle.h"
-#include "game/shared/windows/BaseWindow.h"
-
-namespace engine {
-class Button;
-}
+#include "game/shared/windows/common/OneButtonWindow.h"
 
 namespace game::shared {
 
-/// The window of kind NotEnoughMoney, with one button that closes it.
-class NotEnoughMoneyWindow final : public BaseWindow {
+/// The window of kind NotEnoughMoney.
+class NotEnoughMoneyWindow final : public OneButtonWindow {
 public:
-    void Initialize() override;
-    /// A click on the close button runs `onClose`; each call adds one more listener, and hiding drops them all.
-    void Setup(std::function<void()> onClose);
-    void Cleanup() override;
-
-    engine::Button* CloseButton() const { return _closeButton.Get(); }
-    /// For a window built in code rather than content.
-    void WireCloseButton(engine::Handle<engine::Button> closeButton) { _closeButton = std::move(closeButton); }
+    void Initialize() override { Type = common::WindowType::NotEnoughMoney; }
 
 private:
-    engine::Handle<engine::Button> _closeButton;
-
-    BOOST_DESCRIBE_CLASS(NotEnoughMoneyWindow, (BaseWindow), (), (), (_closeButton))
+    BOOST_DESCRIBE_CLASS(NotEnoughMoneyWindow, (OneButtonWindow), (), (), ())
 };
 
 }  // namespace game::shared

@@ -1,19 +1,15 @@
-#include "game/shared/windows/common/NotEnoughMoneyWindow.h"
+#include "game/shared/windows/common/OneButtonWindow.h"
 
 #include "engine/ui/Button.h"
 #include "game/shared/windows/WindowSetup.h"
 
 namespace game::shared {
 
-void NotEnoughMoneyWindow::Initialize() {
-    Type = common::WindowType::NotEnoughMoney;
-}
-
-void NotEnoughMoneyWindow::Setup(std::function<void()> onClose) {
+void OneButtonWindow::Setup(std::function<void()> onClose) {
     WindowSetup::Listen(_closeButton, std::move(onClose), Life());
 }
 
-void NotEnoughMoneyWindow::Cleanup() {
+void OneButtonWindow::Cleanup() {
     if (_closeButton) _closeButton->RemoveAllClickListeners();
 }
 

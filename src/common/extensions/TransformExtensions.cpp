@@ -11,52 +11,35 @@ void TransformExtensions::LookAt2DDirectionLocal(engine::Node& me, const glm::ve
 }
 
 void TransformExtensions::SetX(engine::Node& t, float value) {
-    glm::vec3 position = t.Position();
-    position.x = value;
-    t.SetPosition(position);
+    t.SetPosition(Vector3Extensions::WithX(t.Position(), value));
 }
 
 void TransformExtensions::SetY(engine::Node& t, float value) {
-    glm::vec3 position = t.Position();
-    position.y = value;
-    t.SetPosition(position);
+    t.SetPosition(Vector3Extensions::WithY(t.Position(), value));
 }
 
 void TransformExtensions::SetZ(engine::Node& t, float value) {
-    glm::vec3 position = t.Position();
-    position.z = value;
-    t.SetPosition(position);
+    t.SetPosition(Vector3Extensions::WithZ(t.Position(), value));
 }
 
 void TransformExtensions::SetXY(engine::Node& t, float xValue, float yValue) {
-    glm::vec3 position = t.Position();
-    position.x = xValue;
-    position.y = yValue;
-    t.SetPosition(position);
+    t.SetPosition(Vector3Extensions::WithY(Vector3Extensions::WithX(t.Position(), xValue), yValue));
 }
 
 void TransformExtensions::SetLocalX(engine::Node& t, float value) {
-    glm::vec3 position = t.LocalPosition();
-    position.x = value;
-    t.SetLocalPosition(position);
+    t.SetLocalPosition(Vector3Extensions::WithX(t.LocalPosition(), value));
 }
 
 void TransformExtensions::SetLocalY(engine::Node& t, float value) {
-    glm::vec3 position = t.LocalPosition();
-    position.y = value;
-    t.SetLocalPosition(position);
+    t.SetLocalPosition(Vector3Extensions::WithY(t.LocalPosition(), value));
 }
 
 void TransformExtensions::SetLocalZ(engine::Node& t, float value) {
-    glm::vec3 position = t.LocalPosition();
-    position.z = value;
-    t.SetLocalPosition(position);
+    t.SetLocalPosition(Vector3Extensions::WithZ(t.LocalPosition(), value));
 }
 
 void TransformExtensions::SetLocalScaleY(engine::Node& t, float value) {
-    glm::vec3 scale = t.LocalScale();
-    scale.y = value;
-    t.SetLocalScale(scale);
+    t.SetLocalScale(Vector3Extensions::WithY(t.LocalScale(), value));
 }
 
 }  // namespace common

@@ -53,6 +53,7 @@
 #include "game/shared/hud/MainUIController.h"
 #include "game/shared/purchases/PurchaseService.h"
 #include "game/shared/racing/RacingDataService.h"
+#include "game/shared/sound/PlayerSoundController.h"
 #include "game/shared/stats/PlayerStatsHandler.h"
 #include "game/shared/windows/WindowFactory.h"
 #include "game/shared/windows/WindowService.h"
@@ -175,7 +176,8 @@ void RootInstaller::BindGameplayServices(engine::Container& container) {
     container.Bind<game::shared::ResourceService>().ToSelf();
     container.Bind<common::IStaticDataService>().To<common::StaticDataService>();
     container.BindInterfacesAndSelfTo<common::PlayerProgressProvider>();
-    // PlayerSoundController, not written yet: container.BindInterfacesAndSelfTo<game::shared::PlayerSoundController>();
+    // Its dispose hook stops and releases the car's loops at shutdown.
+    container.BindInterfacesAndSelfTo<game::shared::PlayerSoundController>();
     container.BindInterfacesAndSelfTo<game::shared::PlayerStatsHandler>();
     container.BindInterfacesAndSelfTo<game::shared::RacingDataService>();
 }

@@ -6,8 +6,13 @@
 #include "game/shared/signals/BoxClosedSignal.h"
 #include "game/shared/signals/BoxOpenedSignal.h"
 #include "game/shared/signals/DetailUnlockedSignal.h"
+#include "game/shared/signals/IdleTuningOpenedSignal.h"
+#include "game/shared/signals/IdleTuningPreviewSignal.h"
+#include "game/shared/signals/RaceEndSignal.h"
 #include "game/shared/signals/ResourcesChangedSignal.h"
+#include "game/shared/signals/ShopOpenedSignal.h"
 #include "game/shared/signals/TrafficPreviewSignal.h"
+#include "game/shared/signals/TuningUnlockedSignal.h"
 
 namespace root {
 
@@ -17,20 +22,18 @@ void SignalsInstaller::InstallBindings(engine::Container& container) {
     // A fire that reaches nobody is left to the bus's default handling.
     bus.DeclareSignal<game::shared::ResourcesChangedSignal>();
     bus.DeclareSignal<common::ChangedSpeedUnitSignal>();
-    // ShopOpenedSignal, not written yet: bus.DeclareSignal<game::shared::ShopOpenedSignal>();
+    bus.DeclareSignal<game::shared::ShopOpenedSignal>();
     bus.DeclareSignal<game::shared::BoxClosedSignal>();
     bus.DeclareSignal<game::shared::BoxOpenedSignal>();
     bus.DeclareSignal<common::UpdateRequiredSignal>();
     bus.DeclareSignal<game::shared::DetailUnlockedSignal>();
-    // TuningUnlockedSignal, not written yet: bus.DeclareSignal<game::shared::TuningUnlockedSignal>();
-    // RaceEndSignal, not written yet: bus.DeclareSignal<game::shared::RaceEndSignal>();
+    bus.DeclareSignal<game::shared::TuningUnlockedSignal>();
+    bus.DeclareSignal<game::shared::RaceEndSignal>();
 
     // Fired while no idle scene may be listening, so they go silently to nobody.
-    // IdleTuningPreviewSignal, not written yet:
-    // bus.DeclareSignal<game::shared::IdleTuningPreviewSignal>(engine::NoSubscribers::Allow);
+    bus.DeclareSignal<game::shared::IdleTuningPreviewSignal>(engine::NoSubscribers::Allow);
     bus.DeclareSignal<game::shared::TrafficPreviewSignal>(engine::NoSubscribers::Allow);
-    // IdleTuningOpenedSignal, not written yet:
-    // bus.DeclareSignal<game::shared::IdleTuningOpenedSignal>(engine::NoSubscribers::Allow);
+    bus.DeclareSignal<game::shared::IdleTuningOpenedSignal>(engine::NoSubscribers::Allow);
 }
 
 }  // namespace root

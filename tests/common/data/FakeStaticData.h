@@ -1,4 +1,4 @@
-// A static data service that holds only car projects, built in the test, for the progress and migration tests.
+// A static data service that holds only car projects and the car sounds, built in the test.
 #pragma once
 
 #include <fmt/format.h>
@@ -22,9 +22,11 @@ public:
     PlayerCarProjectsConfig Projects;
     /// False stands for the time before the static data has loaded.
     bool Loaded = true;
+    /// Null until a test gives one.
+    const PlayerSoundConfig* Sounds = nullptr;
 
     const common::ProductConfig* ProductConfig() const override { return nullptr; }
-    const PlayerSoundConfig* SoundConfig() const override { return nullptr; }
+    const PlayerSoundConfig* SoundConfig() const override { return Sounds; }
     const IdleBonusConfig* IdleBonuses() const override { return nullptr; }
     const IdleStatsInternalConfig* IdleStats() const override { return nullptr; }
     const RaceStatsInternalConfig* RaceStats() const override { return nullptr; }

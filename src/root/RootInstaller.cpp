@@ -51,6 +51,9 @@
 #include "game/shared/formatting/SpeedUnitSwitch.h"
 #include "game/shared/hud/MainUI.h"
 #include "game/shared/hud/MainUIController.h"
+#include "game/shared/lootboxes/LootBoxPresenter.h"
+#include "game/shared/lootboxes/LootBoxService.h"
+#include "game/shared/lootboxes/LootCardsFactory.h"
 #include "game/shared/purchases/PurchaseService.h"
 #include "game/shared/racing/RacingDataService.h"
 #include "game/shared/sound/PlayerSoundController.h"
@@ -169,9 +172,10 @@ void RootInstaller::BindGameplayServices(engine::Container& container) {
     container.BindInterfacesAndSelfTo<common::SettingsService>();
     container.BindInterfacesAndSelfTo<game::shared::WindowService>();
     container.BindInterfacesAndSelfTo<game::shared::WindowFactory>();
-    // LootBoxService, made with the card factory (next) and the chest presenter (the next group's last), neither
-    // written yet: container.BindInterfacesAndSelfTo<game::shared::LootBoxService>();
-    // LootCardsFactory, not written yet: container.Bind<game::shared::LootCardsFactory>().ToSelf();
+    // With its hooks: they listen to the claim button and fill the card pool. Made with the card factory (next) and
+    // the chest presenter (the next group's last).
+    container.BindInterfacesAndSelfTo<game::shared::LootBoxService>();
+    container.BindInterfacesAndSelfTo<game::shared::LootCardsFactory>();
     container.BindInterfacesAndSelfTo<game::shared::MainUIController>();
     container.Bind<game::shared::ResourceService>().ToSelf();
     container.Bind<common::IStaticDataService>().To<common::StaticDataService>();
@@ -192,10 +196,10 @@ void RootInstaller::BindGameplayBehaviors(engine::Container& container) {
         FromTemplate<common::SoundBankLoader>(_bankLoader, "_bankLoader", "[Sound Bank Loader]"));
     container.Bind<UiInputModule>().ToSelf().FromInstance(
         FromTemplate<UiInputModule>(_inputModule, "_inputModule", "[Input Module]"));
-    // LootBoxPresenter, not written yet:
-    // container.Bind<game::shared::LootBoxPresenter>().ToSelf().FromInstance(
-    //     FromTemplate<game::shared::LootBoxPresenter>(
-    //         _lootBoxPresenter, "_lootBoxPresenter", "[Loot Box Presenter]"));
+    container.Bind<game::shared::LootBoxPresenter, game::shared::ILootBoxPresenter>()
+        .To<game::shared::LootBoxPresenter>()
+        .FromInstance(FromTemplate<game::shared::LootBoxPresenter>(_lootBoxPresenter, "_lootBoxPresenter",
+                                                                   "[Loot Box Presenter]"));
 }
 
 void RootInstaller::BindInfrastructureServices(engine::Container& container) {
@@ -214,6 +218,8 @@ void RootInstaller::BindInfrastructureServices(engine::Container& container) {
 
 void RootInstaller::InjectBehaviors(engine::Container& container) {
     container.Resolve<common::AttributionService>().Construct(container.Resolve<common::IAttributionSdk>());
+    container.Resolve<game::shared::LootBoxPresenter>().Construct(
+        container.Resolve<game::shared::PlayerSoundController>(), container.Resolve<game::shared::MainUIController>());
 }
 
 }  // namespace root

@@ -463,11 +463,16 @@ MATERIALS = [
     G.Material("Accent", (0.95, 0.78, 0.10), roughness=0.35),
     G.Material("Reflector", (0.55, 0.04, 0.03), roughness=0.12, emissive=(0.12, 0.0, 0.0)),
     G.Material("Smoke", (0.06, 0.05, 0.06), roughness=0.05, metallic=0.2),
+    G.Material("Glow_Head", (1.0, 0.96, 0.80, 0.45), roughness=0.0, emissive=(1.0, 0.92, 0.70), emissive_strength=2.0,
+               blend=True),
+    G.Material("Glow_Tail", (1.0, 0.10, 0.06, 0.55), roughness=0.0, emissive=(1.0, 0.08, 0.04), emissive_strength=2.5,
+               blend=True),
 ]
 # Primitives come in this order in every mesh, so "Body" is always material slot 0 of a part that has it, and
 # "Wheel_Disks" slot 0 of every wheel.
 MATERIAL_ORDER = ["Body", "Wheel_Disks", "Glass", "Trim", "Chrome", "Carbon", "Underside", "Tyre", "Brake",
-                  "Lamp_Head", "Lamp_Tail", "Lamp_Indicator", "Lamp_Reverse", "Plate", "Accent", "Reflector", "Smoke"]
+                  "Lamp_Head", "Lamp_Tail", "Lamp_Indicator", "Lamp_Reverse", "Plate", "Accent", "Reflector", "Smoke",
+                  "Glow_Head", "Glow_Tail"]
 
 
 def wheel_wells():
@@ -609,6 +614,9 @@ def roof_y(x, z):
 def body_mesh(parts):
     m = M.Mesh()
     m.add_mesh(part_mesh(parts, "Floor", "Underside"))
+    # A speck on the ground under the floor, out of sight: the body's bounds then reach the road, where the game
+    # lays the body's soft contact shadow.
+    m.add_mesh(M.box((0.002, 0.002, 0.002), (0, 0.001, 0), "Underside"))
     m.add_mesh(part_mesh(parts, "Nose"))
     m.add_mesh(part_mesh(parts, "Tail"))
     m.add_mesh(cabin_mesh())
@@ -1046,6 +1054,14 @@ def build():
             if n.mesh is not None and n.mesh.chunks:
                 a, b = n.mesh.bounds()
                 lo, hi = np.minimum(lo, a + n.translation), np.maximum(hi, b + n.translation)
+    # The body carries every slot but the wheels, so that it pitches, bobs and rolls over them as one; and the two
+    # glows that the lights switch: the headlamps' beam and the brake lights.
+    body = roots[0]
+    for node in [r for r in roots[1:] if not r.name.startswith("Wheel")]:
+        roots.remove(node)
+        body.add(node)
+    body.add(G.Node("Lights_Front", both_sides(front_patch(0.27, 0.69, 0.465, 0.585, 0.03, "Glow_Head", None))))
+    body.add(G.Node("Lights_Back", both_sides(rear_patch(0.35, 0.77, 0.57, 0.775, 0.03, "Glow_Tail", None))))
     # Size markers on the ground at the extremes of the stock car (option 0 everywhere, mirrors included).
     roots += [G.Node("Size_Front", translation=(0, 0, round(float(hi[2]), 3))),
               G.Node("Size_Back", translation=(0, 0, round(float(lo[2]), 3))),
@@ -1108,7 +1124,7 @@ def main():
     stock = sum(triangles(r) for r in roots)
     richest = max(sum(triangles(r, {c: o for _, (c, _n) in SLOTS.items()}) for r in roots) for o in range(4))
     print(f"{path}: {stock} triangles stock, up to {richest} with option 0-3 everywhere")
-    for r in roots:
+    for r in roots + roots[0].children:
         if r.mesh is not None or r.extras:
             own = r.mesh.triangle_count() if r.mesh else ""
             print("  ", r.name, own, [c.mesh.triangle_count() for c in r.children if c.mesh])

@@ -18,7 +18,7 @@ from lib import surface as S  # noqa: E402
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "models")
 
 ORDER = ["Body", "Glass", "Trim", "Chrome", "Underside", "Tyre", "Rim", "Lamp_Head", "Lamp_Tail", "Plate", "Sign",
-         "Accent"]
+         "Accent", "Glow_Head", "Glow_Tail"]
 
 
 def materials(body_colour, rim=(0.72, 0.73, 0.75)):
@@ -29,12 +29,16 @@ def materials(body_colour, rim=(0.72, 0.73, 0.75)):
         G.Material("Chrome", (0.85, 0.86, 0.88), roughness=0.1, metallic=1.0),
         G.Material("Underside", (0.04, 0.04, 0.045), roughness=0.9),
         G.Material("Tyre", (0.07, 0.07, 0.075), roughness=0.85),
-        G.Material("Rim", rim, roughness=0.3, metallic=0.7),
+        G.Material("Rim", rim, roughness=0.35, metallic=0.3),
         G.Material("Lamp_Head", (1.0, 0.97, 0.88), roughness=0.1, emissive=(1.0, 0.95, 0.82)),
         G.Material("Lamp_Tail", (0.85, 0.05, 0.04), roughness=0.15, emissive=(0.9, 0.06, 0.04)),
         G.Material("Plate", (0.92, 0.92, 0.88), roughness=0.5),
         G.Material("Sign", (1.0, 0.92, 0.45), roughness=0.3, emissive=(0.75, 0.62, 0.2)),
         G.Material("Accent", (0.95, 0.95, 0.93), roughness=0.4),
+        G.Material("Glow_Head", (1.0, 0.96, 0.80, 0.45), roughness=0.0, emissive=(1.0, 0.92, 0.70), emissive_strength=2.0,
+                   blend=True),
+        G.Material("Glow_Tail", (1.0, 0.10, 0.06, 0.55), roughness=0.0, emissive=(1.0, 0.08, 0.04),
+                   emissive_strength=2.5, blend=True),
     ]
 
 
@@ -220,11 +224,15 @@ PAINTS = [("White", (0.92, 0.92, 0.90)), ("Red", (0.80, 0.10, 0.10)), ("Blue", (
 def build(name):
     outline, body, colour = TYPES[name]()
     body.add_mesh(CB.wells(outline))
+    # A speck on the ground under the floor, out of sight: the body's bounds then reach the road, where the game
+    # lays the body's soft contact shadow.
+    body.add_mesh(M.box((0.002, 0.002, 0.002), (0, 0.001, 0), "Underside"))
     width = 0.22 if name != "bus" else 0.32
     left = CB.wheel(outline.wheel_r, width, 12 if name != "bus" else 14)
     right = left.mirrored_x()
     x = outline.track
-    roots = [G.Node("Body", body)]
+    front, back = CB.glows(outline)
+    roots = [G.Node("Body", body, children=[G.Node("Lights_Front", front), G.Node("Lights_Back", back)])]
     for key, (wx, wz) in {"FL": (x, outline.axles[0]), "FR": (-x, outline.axles[0]), "RL": (x, outline.axles[1]),
                           "RR": (-x, outline.axles[1])}.items():
         roots.append(G.Node("Wheel_" + key, left if wx > 0 else right, (wx, outline.wheel_r, wz)))

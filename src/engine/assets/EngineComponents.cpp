@@ -3,9 +3,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/cameras/CameraRigComponents.h"
 #include "engine/render/particles/ParticleComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Spline.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterCameraRigComponents(registry);
     RegisterUiComponents(registry);
     registry.Register<LineRenderer>("LineRenderer");
+    registry.Register<Spline>("Spline");
+    registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<Rigidbody2D>("Rigidbody2D");
     registry.Register<BoxCollider2D>("BoxCollider2D");
     registry.Register<CircleCollider2D>("CircleCollider2D");

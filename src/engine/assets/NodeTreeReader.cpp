@@ -167,9 +167,9 @@ const Prototype& NodeTreeReader::LoadSource(const JsonReader& source) const {
     const std::string& address = source.String();
     const CatalogueEntry* entry = _library.GetCatalogue().Find(address);
     if (!entry) source.FailWith(fmt::format("no asset has the address \"{}\"", address));
-    if (entry->Type != "Template")
+    if (entry->Type != "Template" && entry->Type != "Model")
         source.FailWith(
-            fmt::format("\"{}\" is a {}, not a Template", address, entry->Type.empty() ? "?" : entry->Type));
+            fmt::format("\"{}\" is a {}, not a Template or a Model", address, entry->Type.empty() ? "?" : entry->Type));
     if (_library.IsLoading(address))
         source.FailWith(fmt::format("\"{}\" is made from itself: {}", address, _library.LoadingChain(address)));
     return _library.Load(address);

@@ -10,6 +10,8 @@
 #include "engine/assets/ReferenceScope.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/JsonDocument.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelCache.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Node.h"
@@ -20,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view TemplateType = "Template";
+constexpr std::string_view ModelType = "Model";
 constexpr std::string_view SceneType = "Scene";
 
 std::string_view LastName(std::string_view address) {
@@ -83,6 +86,7 @@ const Prototype& TemplateLibrary::Load(std::string_view address) {
     if (const auto found = _prototypes.find(address); found != _prototypes.end()) return *found->second;
     if (!_holder) throw std::logic_error("The template library's world has ended");
     const CatalogueEntry& entry = _catalogue->Get(address);
+    if (entry.Type == ModelType) return LoadModel(entry);
     CheckType(*_catalogue, entry, TemplateType);
     const JsonDocument document = _catalogue->LoadDocument(address);
 
@@ -100,6 +104,16 @@ const Prototype& TemplateLibrary::Load(std::string_view address) {
         Discard(root);
         throw;
     }
+    auto prototype = std::make_unique<Prototype>(entry.Address, _catalogue->SourceName(entry), root);
+    return *_prototypes.emplace(entry.Address, std::move(prototype)).first->second;
+}
+
+const Prototype& TemplateLibrary::LoadModel(const CatalogueEntry& entry) {
+    const std::shared_ptr<const Model> model =
+        ModelCache::Of(*_world).Load(_catalogue->FilePath(entry.Address).string());
+    if (!model) throw ContentError(_catalogue->SourceName(entry), "", "not a readable glTF model (the log says why)");
+    Node& root = model->Instantiate(*_holder);
+    root.SetName(std::string(LastName(entry.Address)));
     auto prototype = std::make_unique<Prototype>(entry.Address, _catalogue->SourceName(entry), root);
     return *_prototypes.emplace(entry.Address, std::move(prototype)).first->second;
 }

@@ -15,13 +15,16 @@ namespace engine {
 
 class Catalogue;
 class ComponentRegistry;
+struct CatalogueEntry;
 class Node;
 class Scene;
 class SceneLoader;
 
 /// A world system: add one with `world.AddSystem<TemplateLibrary>(world, catalogue)` after the world's
 /// ComponentRegistry is filled; the catalogue must outlive the world. Templates are catalogue entries of Type
-/// "Template" and scenes of Type "Scene"; docs/content-format.md describes both files.
+/// "Template" and scenes of Type "Scene"; docs/content-format.md describes both files. A catalogue entry of Type
+/// "Model" (a glTF file) serves as a template too: its parts, each with its mesh renderer, under a root named after
+/// the last part of its address, so that templates can be made from it and refer to its parts by path.
 ///
 /// A template is read once, on first use, into a Prototype kept in a holder that is never active. Every content
 /// error is a ContentError naming the file and the field, and leaves nothing behind.
@@ -61,6 +64,7 @@ public:
 private:
     friend class NodeTreeReader;
 
+    const Prototype& LoadModel(const CatalogueEntry& entry);
     bool IsLoading(std::string_view address) const;
     std::string LoadingChain(std::string_view address) const;
     Node& Holder() { return *_holder; }

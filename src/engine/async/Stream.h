@@ -79,6 +79,8 @@ public:
         });
     }
 
+    // Each callback copies its link before using it: the call may end the subscription that owns the callback.
+    // NOLINTBEGIN(performance-unnecessary-copy-initialization)
     /// The first `count` values, then completion; the source is left as the last one arrives.
     Stream Take(int count) const {
         return Stream([source = *this, count](Observer<T> down) -> Subscription {
@@ -125,6 +127,8 @@ public:
             return Subscription(link);
         });
     }
+
+    // NOLINTEND(performance-unnecessary-copy-initialization)
 
 private:
     // Owned by the callback it gave its source, so it lives as long as that subscription.

@@ -390,6 +390,11 @@ void SoundCore::SetPositionSource(SoundInstanceId id, PositionSource source) {
     if (Slot* slot = Find(id)) slot->Follow = std::move(source);
 }
 
+void SoundCore::ShiftPositions(const glm::vec3& offset) {
+    for (Slot& slot : _slots)
+        if (slot.Used) slot.Position += offset;
+}
+
 std::string_view SoundCore::EventPath(SoundInstanceId id) const {
     const Slot* slot = Find(id);
     return slot ? std::string_view(slot->Event->Data.Path) : std::string_view();

@@ -60,6 +60,8 @@ public:
     void SetPosition(SoundInstanceId id, const glm::vec3& position);
     glm::vec3 Position(SoundInstanceId id) const;
     void SetPositionSource(SoundInstanceId id, PositionSource source);
+    /// Adds `offset` to the position of every instance (see SoundSystem::ShiftPositions).
+    void ShiftPositions(const glm::vec3& offset);
     std::string_view EventPath(SoundInstanceId id) const;
 
     void Update(float seconds, const glm::vec3& listenerPosition, const glm::vec3& listenerForward,

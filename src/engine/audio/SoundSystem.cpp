@@ -66,6 +66,10 @@ void SoundSystem::PlayOneShotAttached(std::string_view path, PositionSource sour
     _core->Release(id);
 }
 
+void SoundSystem::ShiftPositions(const glm::vec3& offset) {
+    _core->ShiftPositions(offset);
+}
+
 void SoundSystem::Update(float seconds, const glm::vec3& listenerPosition, const glm::vec3& listenerForward,
                          const glm::vec3& listenerUp) {
     _core->Update(seconds, listenerPosition, listenerForward, listenerUp);

@@ -57,6 +57,10 @@ public:
     /// As PlayOneShot, following the source.
     void PlayOneShotAttached(std::string_view path, PositionSource source, Lifetime* owner = nullptr);
 
+    /// Moves every sound with the world when its origin shifts (OriginShift), so that a sound placed at a point stays
+    /// there; those that follow a source are moved again by it anyway. The listener's own node moves with the world.
+    void ShiftPositions(const glm::vec3& offset);
+
     /// Once a frame, with the real seconds since the last one (parameters, fades and virtual sounds advance by
     /// them) and the listener in the game's world space.
     void Update(float seconds, const glm::vec3& listenerPosition, const glm::vec3& listenerForward,

@@ -9,6 +9,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -38,7 +39,7 @@ namespace engine {
 /// (a partial specialisation serves a family, e.g. `template <typename T> struct JsonCodec<AssetRef<T>>`). Read fills
 /// `value` in place, so that whatever the JSON leaves out keeps its default, and throws through `reader` on a value
 /// it cannot take. Written below: bool, integers of every width, float, double, std::string, described enums and
-/// records, std::vector, std::array, std::map and std::unordered_map keyed by text or a described enum,
+/// records, std::vector, std::array, std::map and std::unordered_map keyed by text, an integer or a described enum,
 /// std::optional, glm vectors and quaternions, and boost::multiprecision::cpp_int.
 template <typename T>
 struct JsonCodec;
@@ -146,6 +147,21 @@ template <>
 struct MapKey<std::string> {
     static std::string Read(const JsonReader&, std::string_view key) { return std::string(key); }
     static const std::string& Text(const std::string& key, EnumStyle) { return key; }
+};
+
+/// Integer keys, as JSON keys must be texts, are written in decimal: {"2": ...}.
+template <typename Key>
+    requires(std::integral<Key> && !std::same_as<Key, bool>)
+struct MapKey<Key> {
+    static Key Read(const JsonReader& member, std::string_view key) {
+        Key value{};
+        const char* end = key.data() + key.size();
+        const auto [at, error] = std::from_chars(key.data(), end, value);
+        if (error != std::errc() || at != end || key.empty())
+            member.FailWith(fmt::format("the key \"{}\" is not a whole number in range", key));
+        return value;
+    }
+    static std::string Text(Key key, EnumStyle) { return std::to_string(key); }
 };
 
 template <DescribedEnum Key>

@@ -1,6 +1,7 @@
 // A view of the scene: where it looks from, how it projects, what it clears to and which layers it draws.
 #pragma once
 
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -17,6 +18,7 @@ enum class CameraClear {
     DepthOnly,
     Nothing,
 };
+BOOST_DESCRIBE_ENUM(CameraClear, Sky, Color, DepthOnly, Nothing)
 
 /// A ray from a camera through a point of the screen.
 struct Ray {
@@ -72,6 +74,12 @@ private:
 
     glm::ivec2 _frameSize{540, 960};
     bool _registered = false;
+
+    // Content sets how it projects, clears and orders; the frame size comes from the renderer.
+    BOOST_DESCRIBE_CLASS(Camera, (Component),
+                         (Orthographic, FieldOfView, OrthographicSize, Near, Far, Clear, ClearColor, Viewport,
+                          CullingMask, Order),
+                         (), ())
 };
 
 }  // namespace engine

@@ -3,9 +3,33 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/OriginShift.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+void Interpolated::Awake() {
+    OriginShift::Of(GetWorld())
+        .Shifted()
+        .Subscribe([this](const glm::vec3& offset) { FollowShift(offset); })
+        .AddTo(Life());
+}
+
+void Interpolated::FollowShift(const glm::vec3& offset) {
+    // While disabled nothing is blended, and enabling snaps anyway.
+    if (!ActiveAndEnabled() || !OriginShift::Of(GetWorld()).Moves(GetNode().GetScene())) return;
+    _previousPosition += offset;
+    _currentPosition += offset;
+    // A node that had stayed where it was last recorded is still there, only shifted: its blend goes on. The test
+    // allows for the rounding of the sum far from the origin.
+    const Node& node = GetNode();
+    const glm::vec3 gap = glm::abs(node.Position() - _currentPosition);
+    const float tolerance =
+        1e-5f + 1e-6f * glm::max(glm::abs(_currentPosition.x),
+                                 glm::max(glm::abs(_currentPosition.y), glm::abs(_currentPosition.z)));
+    if (gap.x <= tolerance && gap.y <= tolerance && gap.z <= tolerance && node.Rotation() == _currentRotation)
+        _recordedVersion = node.PoseVersion();
+}
 
 void Interpolated::OnEnable() {
     Snap();

@@ -15,7 +15,8 @@ class Node;
 /// After each step it records its node's world pose; a frame draws the node, and everything under it, at
 /// `Time::StepBlend` between the two last records. The node itself keeps its real pose: only drawing (and whoever
 /// asks for the drawn pose, such as a following camera) sees the blend. Moving the node outside a step (a teleport,
-/// or a node not driven by steps at all) makes it drawn where it is, with no blend, until the next step.
+/// or a node not driven by steps at all) makes it drawn where it is, with no blend, until the next step. A shift of
+/// the world's origin (OriginShift) that moves its node moves its records with it, so the blend goes on unbroken.
 class Interpolated final : public Component {
 public:
     /// The node's world pose as drawn this frame.
@@ -31,10 +32,12 @@ public:
     static glm::mat4 DrawnLocalToWorld(const Node& node);
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Record();
     bool MovedOutsideStep() const;
+    void FollowShift(const glm::vec3& offset);
 
     glm::vec3 _previousPosition{0}, _currentPosition{0};
     glm::quat _previousRotation{1, 0, 0, 0}, _currentRotation{1, 0, 0, 0};

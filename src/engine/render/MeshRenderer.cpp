@@ -52,6 +52,11 @@ std::vector<std::shared_ptr<Material>> MeshRenderer::Materials() {
     return _materials;
 }
 
+void MeshRenderer::CopyState(const MeshRenderer& from) {
+    _mesh = from._mesh;
+    _materials = from._materials;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     if (!_mesh) return {};
     return _mesh->LocalBounds().Transformed(Interpolated::DrawnLocalToWorld(GetNode()));

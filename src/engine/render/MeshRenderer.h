@@ -1,6 +1,7 @@
 // Draws a mesh at its node, one material per submesh, on a layer that cameras can leave out.
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     /// The box around the mesh as drawn this frame (blended, see `Interpolated`); empty without a mesh.
     Bounds WorldBounds() const;
 
+    /// A copy of a renderer (a model's part in a template, or a duplicated node) draws the same mesh with the same
+    /// shared materials; copies that `from` made for itself are shared too, and the new renderer copies them again
+    /// on its first `Materials()`.
+    void CopyState(const MeshRenderer& from);
+
 private:
     friend class Renderer;
     void OnEnable() override;
@@ -64,6 +70,11 @@ private:
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<std::weak_ptr<Material>> _copies;  // Made by this renderer.
     int _slot = -1;                                // In the renderer's list while registered.
+
+    // Content sets the drawing options; the mesh and the materials come from a model.
+    BOOST_DESCRIBE_CLASS(MeshRenderer, (Component),
+                         (Layer, CastContactShadow, ContactShadowOpacity, ContactShadowSoftness, ContactShadowScale),
+                         (), ())
 };
 
 }  // namespace engine

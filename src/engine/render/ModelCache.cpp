@@ -7,6 +7,11 @@
 
 namespace engine {
 
+ModelCache& ModelCache::Of(World& world) {
+    if (auto* cache = world.FindSystem<ModelCache>()) return *cache;
+    return world.AddSystem<ModelCache>();
+}
+
 std::shared_ptr<const Model> ModelCache::Load(const std::string& path) {
     std::error_code error;
     std::string key = std::filesystem::weakly_canonical(path, error).string();

@@ -15,6 +15,9 @@ class Model;
 /// their last user. A failed load is not remembered: the next ask tries the file again (and logs again).
 class ModelCache final : public WorldSystem {
 public:
+    /// The world's cache, added empty when it has none.
+    static ModelCache& Of(World& world);
+
     /// Null, with an error naming the file, when it cannot be read.
     std::shared_ptr<const Model> Load(const std::string& path);
     std::size_t Count() const { return _models.size(); }

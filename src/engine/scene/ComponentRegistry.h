@@ -46,9 +46,13 @@ void CopyMembers(const T& from, T& to) {
     }
 }
 
+/// A type may keep state that content never writes but a copy must share, such as a renderer's mesh: it gives
+/// itself `void CopyState(const T& from)`, called after the described fields are assigned.
 template <typename T>
 void CopyFields(const Component& from, Component& to) {
     CopyMembers<T>(static_cast<const T&>(from), static_cast<T&>(to));
+    if constexpr (requires(T& made, const T& source) { made.CopyState(source); })
+        static_cast<T&>(to).CopyState(static_cast<const T&>(from));
 }
 
 template <typename T>

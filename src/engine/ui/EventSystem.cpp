@@ -31,10 +31,17 @@ Node* FindUp(Node* node) {
     return nullptr;
 }
 
+/// To every enabled component of the node that implements it, in component order: a button and the effect that
+/// swells it both hear the press.
 template <typename I, typename Call>
 void Send(const Handle<Node>& target, Call call) {
-    if (Node* node = target.Get())
-        if (I* handler = HandlerOn<I>(*node)) call(*handler);
+    Node* node = target.Get();
+    if (!node) return;
+    for (std::size_t i = 0; i < node->ComponentCount() && node->Alive(); ++i) {
+        Component& component = node->ComponentAt(i);
+        if (!component.Alive() || !component.ActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<I*>(&component)) call(*handler);
+    }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ struct PointerEvent;
 
 /// For one tap: down, up, click. For a drag: down, begin-drag, drag (each move), up, end-drag, and no click. A
 /// press whose drag is taken by another node (a list scrolled from one of its buttons) gets its up as the drag
-/// begins. Each goes to the first node, from the one touched up through its parents, whose enabled component
-/// implements it.
+/// begins. Each goes to the first node, from the one touched up through its parents, with an enabled component that
+/// implements it, and there to every such component, in component order.
 class IPointerDownHandler {
 public:
     virtual void OnPointerDown(PointerEvent& event) = 0;

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/OriginShift.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
 UiSystem::UiSystem(World& world) : _world(world), _painter(std::make_unique<UiRenderer>()) {
     _hook = world.Hooks(Phase::Layout).Add([this] { LayoutNow(); });
+    // Layout places the canvases: a shift of the world's origin leaves them where they are.
+    OriginShift::Of(world).KeepRootsWhere(
+        [](const Node& root) { return root.GetComponent<RectTransform>() != nullptr; });
 }
 
 UiSystem::~UiSystem() {

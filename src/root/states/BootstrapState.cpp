@@ -15,6 +15,7 @@
 #include "engine/device/Platform.h"
 #include "engine/scene/Node.h"
 #include "game/shared/hud/MainUIController.h"
+#include "game/shared/lootboxes/LootBoxPresenter.h"
 #include "game/shared/windows/WindowService.h"
 #include "root/states/LoadPlayerProgressState.h"
 #include "root/states/RootStateMachine.h"
@@ -25,7 +26,8 @@ BootstrapState::BootstrapState(RootStateMachine& stateMachine, common::IStaticDa
                                common::IAssetProvider& assetProvider, common::ShaderVariantPrewarmer& shaderPrewarmer,
                                game::shared::WindowService& windowService,
                                game::shared::MainUIController& mainUIController, common::IAPService& iapService,
-                               common::RemoteConfigService& remoteConfig, engine::Platform& platform)
+                               common::RemoteConfigService& remoteConfig,
+                               game::shared::LootBoxPresenter& lootBoxPresenter, engine::Platform& platform)
     : _stateMachine(&stateMachine),
       _staticData(&staticData),
       _assetProvider(&assetProvider),
@@ -34,6 +36,7 @@ BootstrapState::BootstrapState(RootStateMachine& stateMachine, common::IStaticDa
       _mainUIController(&mainUIController),
       _iapService(&iapService),
       _remoteConfig(&remoteConfig),
+      _lootBoxPresenter(&lootBoxPresenter),
       _platform(&platform) {}
 
 engine::Task<> BootstrapState::Enter(engine::CancellationToken token) {
@@ -43,7 +46,7 @@ engine::Task<> BootstrapState::Enter(engine::CancellationToken token) {
     // The sound bank loader object loads the banks as it wakes; this waits as long as "Master" is missing.
     co_await common::SoundBankLoader::WaitForBank(std::string(common::SoundConstants::MasterBank), token);
     co_await _shaderPrewarmer->Warmup();
-    // LootBoxPresenter, not written yet: _lootBoxPresenter->Initialize();
+    _lootBoxPresenter->Initialize();
     // Every pop-up window is made under the HUD now, and hidden.
     engine::Node* windowsParent = _mainUIController->WindowsParent();
     if (!windowsParent) throw std::logic_error("The main HUD has no parent for the pop-up windows");

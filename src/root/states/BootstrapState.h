@@ -23,6 +23,7 @@ class Platform;
 }
 
 namespace game::shared {
+class LootBoxPresenter;
 class MainUIController;
 class WindowService;
 }  // namespace game::shared
@@ -35,11 +36,10 @@ class RootStateMachine;
 /// by side. Nothing is caught: a failing step ends the start-up there, and the game stays on the Boot scene.
 class BootstrapState final : public RootState {
 public:
-    // LootBoxPresenter joins after RemoteConfigService once it exists.
-    using Inject =
-        engine::Deps<RootStateMachine&, common::IStaticDataService&, common::IAssetProvider&,
-                     common::ShaderVariantPrewarmer&, game::shared::WindowService&, game::shared::MainUIController&,
-                     common::IAPService&, common::RemoteConfigService&, engine::Platform&>;
+    using Inject = engine::Deps<RootStateMachine&, common::IStaticDataService&, common::IAssetProvider&,
+                                common::ShaderVariantPrewarmer&, game::shared::WindowService&,
+                                game::shared::MainUIController&, common::IAPService&, common::RemoteConfigService&,
+                                game::shared::LootBoxPresenter&, engine::Platform&>;
 
     static constexpr int TargetFrameRate = 60;
     /// Warmed together during start-up, in this order, so that the first scenes and windows load without reading
@@ -60,7 +60,7 @@ public:
                    common::IAssetProvider& assetProvider, common::ShaderVariantPrewarmer& shaderPrewarmer,
                    game::shared::WindowService& windowService, game::shared::MainUIController& mainUIController,
                    common::IAPService& iapService, common::RemoteConfigService& remoteConfig,
-                   engine::Platform& platform);
+                   game::shared::LootBoxPresenter& lootBoxPresenter, engine::Platform& platform);
 
     /// Completes when the rest of the start-up has: it ends by entering LoadPlayerProgressState.
     engine::Task<> Enter(engine::CancellationToken token) override;
@@ -80,6 +80,7 @@ private:
     game::shared::MainUIController* _mainUIController;
     common::IAPService* _iapService;
     common::RemoteConfigService* _remoteConfig;
+    game::shared::LootBoxPresenter* _lootBoxPresenter;
     engine::Platform* _platform;
 };
 

@@ -60,6 +60,22 @@ TEST_F(PointerEventTest, EventsGoToTheNearestParentThatHandlesThem) {
     (void)icon;
 }
 
+TEST_F(PointerEventTest, EveryHandlerOfTheTouchedNodeHearsTheEvent) {
+    Canvas& canvas = MakeCanvas();
+    std::vector<std::string> log;
+    UiImage& image = MakeImage(canvas.GetNode(), "Play", {0.5f, 0.5f}, {200, 80});
+    Button& button = image.GetNode().AddComponent<Button>();
+    image.GetNode().AddComponent<EventRecorder>(log);
+    int clicks = 0;
+    Subscription subscription = button.Clicked().Subscribe([&] { ++clicks; });
+    Frame();
+    Down(Center);
+    EXPECT_TRUE(button.IsPressed());
+    Up();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
+}
+
 TEST_F(PointerEventTest, ButtonsClickOnlyWhenInteractable) {
     Canvas& canvas = MakeCanvas();
     UiImage& image = MakeImage(canvas.GetNode(), "Play", {0.5f, 0.5f}, {200, 80});

@@ -212,7 +212,9 @@ def wheel(radius, width, segments=10, rim="Rim"):
     h = width / 2
     rr = radius * 0.62
     m = M.lathe([(rr, -h), (radius, -h + 0.04), (radius, h - 0.04), (rr, h)], segments, "Tyre", smooth=50)
-    m.add_mesh(M.lathe([(rr, h), (rr * 0.8, h - 0.03), (0.0, h - 0.02)][::-1], segments, rim, smooth=35))
+    m.add_mesh(M.lathe([(rr, h), (rr * 0.8, h - 0.03), (0.0, h - 0.02)], segments, rim, smooth=35))
+    # A raised hub cap, so that the wheel reads as a wheel from a distance.
+    m.add_mesh(M.lathe([(rr * 0.34, h - 0.025), (rr * 0.28, h), (0.0, h + 0.004)], segments, "Chrome", smooth=35))
     return m.copy(M.rot_z(-90))
 
 
@@ -233,7 +235,9 @@ def rear_face(outline):
 
 
 def lamps(outline, head, tail, head_material="Lamp_Head", tail_material="Lamp_Tail", nu=1):
-    """Head and tail lamps on the end faces: `head` and `tail` are (x0, x1, y0, y1) for the left lamp."""
+    """Head and tail lamps on the end faces: `head` and `tail` are (x0, x1, y0, y1) for the left lamp. The outline
+    remembers them for `glows`."""
+    outline.lamp_rects = (head, tail)
     m = M.Mesh()
     for side in (1, -1):
         hx0, hx1, hy0, hy1 = head
@@ -243,3 +247,14 @@ def lamps(outline, head, tail, head_material="Lamp_Head", tail_material="Lamp_Ta
                               "Trim"))
         m.add_mesh(lamp if side > 0 else lamp.mirrored_x())
     return m
+
+
+def glows(outline, grow=0.02):
+    """The switched light glows over both lamps of each end, a little larger and standing off the face: the
+    headlamps' (material Glow_Head) and the brake lights' (Glow_Tail), as two meshes."""
+    (hx0, hx1, hy0, hy1), (tx0, tx1, ty0, ty1) = outline.lamp_rects
+    head = S.patch(front_face(outline), hx0 - grow, hx1 + grow, hy0 - grow, hy1 + grow, 1, 1, 0.03, "Glow_Head",
+                   (0, 0, 1), None)
+    tail = S.patch(rear_face(outline), tx0 - grow, tx1 + grow, ty0 - grow, ty1 + grow, 1, 1, 0.03, "Glow_Tail",
+                   (0, 0, -1), None)
+    return (M.Mesh().add_mesh(head).add_mesh(head.mirrored_x()), M.Mesh().add_mesh(tail).add_mesh(tail.mirrored_x()))

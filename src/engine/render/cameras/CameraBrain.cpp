@@ -7,6 +7,7 @@
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/render/cameras/VirtualCameraSet.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OriginShift.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -20,6 +21,17 @@ constexpr float PortraitAspect = 9.0f / 16;
 const CameraState& CameraBrain::Leg::Read() {
     if (const VirtualCamera* camera = Camera.Get()) Last = camera->State();
     return Last;
+}
+
+void CameraBrain::Awake() {
+    OriginShift::Of(GetWorld())
+        .Shifted()
+        .Subscribe([this](const glm::vec3& offset) {
+            _from.Last.Position += offset;
+            _inner.Last.Position += offset;
+            _state.Position += offset;
+        })
+        .AddTo(Life());
 }
 
 void CameraBrain::OnEnable() {

@@ -18,7 +18,8 @@ class VirtualCamera;
 /// one says. When the live camera changes it blends from what was shown to the new one over `DefaultBlend`; a
 /// change during a blend blends on from the blend in progress, which goes on moving. Blends and damping run on
 /// scaled game time (they hold still while time is scaled to 0) unless `IgnoreTimeScale`. The first camera, and
-/// any after a time with none, is cut to. An ImpulseListener on the same node shakes the result.
+/// any after a time with none, is cut to. An ImpulseListener on the same node shakes the result. A shift of the
+/// world's origin (OriginShift) moves what it remembers of the views with the world.
 class CameraBrain final : public Component {
 public:
     CameraBlend DefaultBlend;
@@ -35,6 +36,7 @@ public:
     const CameraState& State() const { return _state; }
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Run();

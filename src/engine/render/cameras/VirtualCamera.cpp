@@ -8,6 +8,7 @@
 #include "engine/render/cameras/ImpulseListener.h"
 #include "engine/render/cameras/VirtualCameraSet.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OriginShift.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -47,6 +48,17 @@ glm::quat Heading(float yaw, float pitch) {
 }
 
 }  // namespace
+
+void VirtualCamera::Awake() {
+    // Disabled cameras follow too: a brain may still be blending from one.
+    OriginShift::Of(GetWorld())
+        .Shifted()
+        .Subscribe([this](const glm::vec3& offset) {
+            _position += offset;
+            _output.Position += offset;
+        })
+        .AddTo(Life());
+}
 
 void VirtualCamera::OnEnable() {
     _valid = false;

@@ -33,7 +33,8 @@ BOOST_DESCRIBE_ENUM(CameraAim, Composer, None)
 /// `Phase::Cameras`, so that a camera switched to is already where it should be. It reads its targets' poses as
 /// drawn (see Interpolated), so a target moved in physics steps is followed smoothly. Damping values are about
 /// the seconds to close nearly all (99%) of a gap; 0 is rigid. A camera newly enabled, or told to `Snap`, starts
-/// where it should be, undamped. An ImpulseListener on its node shakes what it shows.
+/// where it should be, undamped. An ImpulseListener on its node shakes what it shows. A shift of the world's origin
+/// (OriginShift) moves its damped position with the world, so the view does not jump.
 class VirtualCamera final : public Component {
 public:
     int Priority = 10;
@@ -68,6 +69,7 @@ private:
     friend class CameraBrain;
     friend class VirtualCameraSet;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     /// Once a frame at most; `aspect` is the view's width over its height.

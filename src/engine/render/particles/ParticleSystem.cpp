@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleBatch.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/OriginShift.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -71,6 +72,18 @@ void ParticleSystem::ForFamily(bool withChildren, Action action) const {
 
 void ParticleSystem::Awake() {
     Reserve();
+    OriginShift::Of(GetWorld())
+        .Shifted()
+        .Subscribe([this](const glm::vec3& offset) { FollowShift(offset); })
+        .AddTo(Life());
+}
+
+void ParticleSystem::FollowShift(const glm::vec3& offset) {
+    if (!OriginShift::Of(GetWorld()).Moves(GetNode().GetScene())) return;
+    // Emission between the last pose and the next must not fill the jump.
+    _lastPose.Position += offset;
+    if (Main.SimulationSpace != ParticleSpace::World) return;
+    for (Particle& particle : _particles) particle.Position += offset;
 }
 
 void ParticleSystem::OnEnable() {

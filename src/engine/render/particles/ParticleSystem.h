@@ -31,7 +31,8 @@ class Texture;
 ///
 /// Drawn in the transparent queue of every camera, one draw call per system, when the world has a Renderer; with
 /// none it simulates all the same. The live particles can be read, changed and copied into another system.
-/// After the first play, nothing allocates per frame unless `Main.MaxParticles` or the bursts grow.
+/// After the first play, nothing allocates per frame unless `Main.MaxParticles` or the bursts grow. A shift of the
+/// world's origin (OriginShift) that moves its node moves world-space particles with it.
 class ParticleSystem final : public Component {
 public:
     ParticleSystem();
@@ -104,6 +105,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
+    void FollowShift(const glm::vec3& offset);
 
     struct Pose {
         glm::vec3 Position{0};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/EnumNames.h"
 
@@ -50,6 +51,19 @@ std::string DetailExtensions::AsName(common::DetailCategory category) {
     std::string name(engine::EnumName(category));
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;
+}
+
+std::vector<common::DetailRarity> DetailExtensions::OrderCustom(std::vector<common::DetailRarity> rarities) {
+    // By rank, then by place in the list: a stable order.
+    std::vector<std::pair<int, std::size_t>> keys;
+    keys.reserve(rarities.size());
+    for (std::size_t i = 0; i < rarities.size(); ++i)
+        keys.emplace_back(PanelOrderDetailRarityComparer::Rank(rarities[i]), i);
+    std::sort(keys.begin(), keys.end());
+    std::vector<common::DetailRarity> ordered;
+    ordered.reserve(rarities.size());
+    for (const auto& [rank, index] : keys) ordered.push_back(rarities[index]);
+    return ordered;
 }
 
 }  // namespace game::shared

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/data/configs/DetailCategory.h"
 #include "common/data/configs/DetailRarity.h"
@@ -28,6 +29,8 @@ struct DetailExtensions final {
 
     /// "Wheel Paint" for Wheel_Disks_Paint; otherwise the category's name with each '_' made a blank ("Body Paint").
     static std::string AsName(common::DetailCategory category);
+    /// The rarities in the panels' order, equals keeping their order; std::out_of_range for one outside the table.
+    static std::vector<common::DetailRarity> OrderCustom(std::vector<common::DetailRarity> rarities);
 };
 
 }  // namespace game::shared

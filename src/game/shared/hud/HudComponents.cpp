@@ -1,6 +1,7 @@
 #include "game/shared/hud/HudComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/shared/hud/IdleTuningButton.h"
 #include "game/shared/hud/InteractableCanvas.h"
 #include "game/shared/hud/MainUI.h"
 #include "game/shared/hud/NotifyLabel.h"
@@ -11,6 +12,7 @@
 #include "common/platform/purchasing/ShopView.h"
 #include "common/platform/settings/SettingsView.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -28,6 +30,7 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     registry.Register<SpeedometerView>("SpeedometerView");
     registry.Register<TemperatureView>("TemperatureView");
     registry.Register<MainUI>("MainUI");
+    registry.Register<IdleTuningButton>("IdleTuningButton");
 }
 
 }  // namespace game::shared

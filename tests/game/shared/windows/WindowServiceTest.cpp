@@ -155,7 +155,7 @@ TEST_F(WindowServiceTest, HidingDropsEveryListenerTheSetUpsAdded) {
     RewardedOfferWindow& offer = service.Open<RewardedOfferWindow>(WindowType::GarageRewardOffer);
     offer.Setup("Power", 2, nullptr, count, count);
     LootBoxOfferWindow& chests = service.Open<LootBoxOfferWindow>(WindowType::LootBoxOffer);
-    chests.Setup(count, count);
+    chests.Setup({}, {}, count, count);
     engine::Node& chestRoot = chests.GetNode();
     std::vector<engine::Button*> buttons = {
         failed.TryAgainButton.Get(),

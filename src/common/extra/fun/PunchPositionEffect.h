@@ -1,0 +1,30 @@
+// Punches its node's position: when enabled if asked, and on `Play`.
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include "common/extra/fun/TweenEffectObject.h"
+#include "common/extra/fun/TweenEffects.h"
+
+namespace common {
+
+/// Disabling it rewinds the punch at once.
+class PunchPositionEffect final : public TweenEffectObject {
+public:
+    const TweenEffect& Effect() const override { return _settings; }
+    engine::TweenHandle Play() override { return KeepOrApply(_settings, GetNode()); }
+    void Stop(bool fastStop) override { StopHeld(fastStop); }
+
+private:
+    void OnEnable() override {
+        if (_playWhenEnabled) Play();
+    }
+    void OnDisable() override { Stop(true); }
+
+    bool _playWhenEnabled = false;
+    PunchPosition _settings;
+
+    BOOST_DESCRIBE_CLASS(PunchPositionEffect, (TweenEffectObject), (), (), (_playWhenEnabled, _settings))
+};
+
+}  // namespace common

@@ -3,6 +3,7 @@
 #include "common/CommonComponents.h"
 #include "common/data/saving/JsonSaver.h"
 #include "game/boot/BootComponents.h"
+#include "game/idle/IdleComponents.h"
 #include "game/shared/SharedComponents.h"
 #include "root/RootComponents.h"
 #include "root/RootInstaller.h"
@@ -61,6 +62,7 @@ Game::Game(engine::World& world, GameSettings settings, engine::Window* window)
     common::RegisterCommonComponents(components);
     game::shared::RegisterSharedComponents(components);
     game::boot::RegisterBootComponents(components);
+    game::idle::RegisterIdleComponents(components);
     RegisterRootComponents(components);
     auto& templates = world.AddSystem<engine::TemplateLibrary>(world, catalogue);
     templates.RegisterScenes(engine::SceneLoader::Of(world));

@@ -41,6 +41,8 @@ protected:
         for (int frame = 0; frame < 900 && _driver->GetWorld().Active().Name() != "Idle"; ++frame)
             _driver->RunFrames(1);
         ASSERT_EQ(_driver->GetWorld().Active().Name(), "Idle");
+        // The drive starts behind the loading curtain, which takes every touch until it has gone.
+        Run("wait 3");
     }
 
     engine::Container& Container() { return engine::ApplicationContext::Of(_driver->GetWorld()).GetContainer(); }

@@ -37,10 +37,14 @@ protected:
         _driver = std::make_unique<playtest::Driver>(options);
     }
 
+    /// Into the Idle scene, and on until its curtain has gone and the HUD takes touches.
     void ReachIdle() {
         for (int frame = 0; frame < 900 && _driver->GetWorld().Active().Name() != "Idle"; ++frame)
             _driver->RunFrames(1);
         ASSERT_EQ(_driver->GetWorld().Active().Name(), "Idle");
+        // The drive starts behind the loading curtain, which fades for a second or two.
+        Run("wait 3");
+        ASSERT_TRUE(Reachable("SettingsButton"));
     }
     engine::Container& Container() { return engine::ApplicationContext::Of(_driver->GetWorld()).GetContainer(); }
     Json Run(const std::string& command) {
@@ -72,7 +76,6 @@ TEST_F(ScreensLookTest, TheBootScreenGivesWayToTheHudAndItsSettings) {
     ReachIdle();
     Run("wait 1");
     Shot("hud.png");
-    ASSERT_TRUE(Reachable("SettingsButton"));
     Run("tap SettingsButton");
     Run("wait 0.5");
     Shot("settings.png");

@@ -20,10 +20,13 @@
 #include "engine/device/Platform.h"
 #include "engine/device/TouchScreen.h"
 #include "engine/device/Window.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/SceneContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiQuery.h"
+#include "game/idle/player/IdlePlayerModel.h"
 #include "root/Game.h"
 
 namespace playtest {
@@ -76,6 +79,19 @@ Json Percentiles(std::vector<double> samples) {
         return samples[std::min(samples.size() - 1, std::size_t(fraction * samples.size()))];
     };
     return {{"median", at(0.5)}, {"p99", at(0.99)}};
+}
+
+/// The player's car of the active scene, as its scene's container holds it; null in a scene without one.
+const game::idle::IdlePlayerModel* IdlePlayerCar(engine::World& world) {
+    const engine::Scene& scene = world.Active();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        auto* context = scene.Root(i).GetComponent<engine::SceneContext>();
+        engine::Container* container = context ? context->GetContainer() : nullptr;
+        if (container && container->Initialized() && !container->Disposed() &&
+            container->HasBinding<game::idle::IdlePlayerModel>())
+            return &container->Resolve<game::idle::IdlePlayerModel>();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -212,6 +228,10 @@ Driver::Answer Driver::State() {
     Answer answer;
     engine::World& world = *_world;
     answer.Body["scene"] = world.Active().Name();
+    if (const game::idle::IdlePlayerModel* car = IdlePlayerCar(world)) {
+        answer.Body["position"] = {car->Position.x, car->Position.y, car->Position.z};
+        answer.Body["speed"] = car->Speed.Value();  // World units per second.
+    }
     answer.Body["nodes"] = world.LiveNodes();
     answer.Body["tweens"] = world.Tweens().Live();
     answer.Body["tasks"] = world.Tasks().Waiting();

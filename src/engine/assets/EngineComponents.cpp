@@ -1,7 +1,12 @@
 #include "engine/assets/EngineComponents.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/cameras/CameraRigComponents.h"
@@ -24,6 +29,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Rigidbody2D>("Rigidbody2D");
     registry.Register<BoxCollider2D>("BoxCollider2D");
     registry.Register<CircleCollider2D>("CircleCollider2D");
+    registry.Register<Rigidbody>("Rigidbody");
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
+    registry.Register<CapsuleCollider>("CapsuleCollider");
+    registry.Register<WheelCollider>("WheelCollider");
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ public:
 
 private:
     ShapeParams Params(const glm::vec3& scale) const override;
+
+    BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (Size), (), ())
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
 
 private:
     ShapeParams Params(const glm::vec3& scale) const override;
+
+    BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (Radius, Height, Direction), (), ())
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A shape on a node that bodies rest on, rays strike and triggers report: the base of the box, sphere and capsule.
 #pragma once
 
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -79,6 +80,8 @@ private:
     bool _sweepValid = false;  // The trigger sweep starts from the pose below.
     glm::vec3 _sweepPosition{0};
     glm::quat _sweepRotation{1, 0, 0, 0};
+
+    BOOST_DESCRIBE_CLASS(Collider, (Component), (Center, IsTrigger, Layer), (), ())
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A body moved by the physics solver: gravity, forces, contacts with colliders; its node follows it every step.
 #pragma once
 
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -83,6 +84,9 @@ private:
     bool _builtGravity = true;
     glm::vec3 _centerOffset{0};  // Centre of mass from the node origin, node axes, world units.
     int _wheelCount = 0;         // Wheels holding it up this step.
+
+    BOOST_DESCRIBE_CLASS(Rigidbody, (Component), (Mass, Drag, AngularDrag, CenterOfMass, IsKinematic, UseGravity), (),
+                         ())
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ public:
 
 private:
     ShapeParams Params(const glm::vec3& scale) const override;
+
+    BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (Radius), (), ())
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A ray-cast wheel under a Rigidbody: a spring and damper on a ray down to the ground, with grip and rolling loss.
 #pragma once
 
+#include <boost/describe.hpp>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -45,6 +46,10 @@ private:
     float _length = 0.3f;  // Current suspension length; the wheel centre is this far down from `Center`.
     float _spin = 0;       // Radians about the axle.
     float _spinRate = 0;   // Radians per second.
+
+    BOOST_DESCRIBE_CLASS(WheelCollider, (Component),
+                         (Center, Radius, SuspensionDistance, Spring, Damper, SidewaysFriction, RollingFriction, Layer),
+                         (), ())
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* Ground = R"({"Components": [{"Type": "BoxCollider", "Center": [0, -2, 0], "Size": [50, 4, 50]}]})";
+constexpr const char* Ground =
+    R"({"Components": [{"Type": "BoxCollider", "Center": [0, -2, 0], "Size": [50, 4, 50]}]})";
 
 constexpr const char* Car = R"({
     "Position": [0, 2, 0],

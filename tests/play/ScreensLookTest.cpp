@@ -12,6 +12,7 @@
 #include "common/data/configs/WindowType.h"
 #include "engine/ScratchFolder.h"
 #include "engine/core/EnumNames.h"
+#include "engine/device/Preferences.h"
 #include "engine/inject/ContainerDriver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,12 @@ using common::WindowType;
 class ScreensLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A player past the tutorial, whose hints would otherwise lie over the HUD.
+        {
+            engine::Preferences preferences(_data.Path());
+            preferences.SetInt("tutorial", 999);
+            ASSERT_TRUE(preferences.Save());
+        }
         playtest::Options options;
         options.DataFolder = _data.Path();
         options.AssetsFolder = MILEPOST_ASSETS_DIR;

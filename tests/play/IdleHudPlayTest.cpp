@@ -11,6 +11,7 @@
 
 #include "common/data/configs/PlayerProjectConfig.h"
 #include "common/data/progress/IPlayerProgressProvider.h"
+#include "common/data/progress/TutorialStageProvider.h"
 #include "common/platform/prefs/PreferencesService.h"
 #include "engine/ScratchFolder.h"
 #include "engine/async/Subscription.h"
@@ -39,7 +40,14 @@ using game::idle::IdleDistanceChestService;
 
 class IdleHudPlayTest : public ::testing::Test {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override {
+        // A player past the tutorial, whose hints would otherwise block the buttons this test presses.
+        {
+            engine::Preferences preferences(_data.Path());
+            common::TutorialStageProvider::SetStage(preferences, common::TutorialStage::Finished);
+        }
+        Start();
+    }
 
     /// A game on this test's data folder, driven until the idle drive has set off.
     void Start() {

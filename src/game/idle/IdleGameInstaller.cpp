@@ -61,6 +61,8 @@
 #include "game/idle/traffic/IdleTrafficRoadLineController.h"
 #include "game/idle/traffic/IdleTrafficStopSegmentLineController.h"
 #include "game/idle/tuning/IdleTuningService.h"
+#include "game/idle/tutorial/IdleTutorialLinks.h"
+#include "game/idle/tutorial/IdleTutorialService.h"
 #include "game/idle/tutorial/IdleTutorialUIService.h"
 #include "game/shared/cars/CarMoveByPointController.h"
 #include "game/shared/cars/CarTurningsHandler.h"
@@ -173,7 +175,11 @@ void IdleGameInstaller::BindServices(engine::Container& container) {
     container.BindInterfacesTo<common::InputServiceInitializer>().WithArguments(_camera);
     container.BindInterfacesAndSelfTo<IdleCameraService>().WithArguments(std::ref(*_camerasProvider));
     container.Bind<IdleTuningService>().ToSelf();
-    // IdleTutorialService, itself and its interfaces, still to come.
+    container.BindInterfacesAndSelfTo<IdleTutorialService>();
+    // What the tutorial sees of the car, the chests and the HUD.
+    container.BindInterfacesTo<IdleTutorialCarLink>();
+    container.BindInterfacesTo<IdleTutorialChestsLink>();
+    container.BindInterfacesTo<IdleTutorialHudLink>();
     container.BindInterfacesAndSelfTo<IdleDistanceChestService>();
     // It has no hooks and no interfaces: itself.
     container.Bind<IdleChestDistanceAnalyticsService>().ToSelf();

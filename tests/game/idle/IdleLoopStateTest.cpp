@@ -23,6 +23,7 @@
 #include "game/idle/traffic/IdleMainPackSpawnDataHandler.h"
 #include "game/idle/traffic/IdleNPCController.h"
 #include "game/idle/traffic/IdleNPCService.h"
+#include "game/idle/tutorial/IIdleTutorial.h"
 #include "game/shared/road/RoadTrackFactory.h"
 #include "game/shared/road/RoadTrackSubstituteService.h"
 #include "game/shared/signals/IdleTuningOpenedSignal.h"
@@ -85,6 +86,10 @@ struct SilentPrompt final : common::IRatingPrompt {
     void IncreaseCustomEventCount() override {}
 };
 
+struct NoTutorial final : IIdleTutorial {
+    void ProcessCurrentState() override {}
+};
+
 TEST(IdleLoopState, TouchInputStaysOffUntilTheCarHasSetOffEvenWhenTheHudSwitchedItOn) {
     testing::DrivingRig drive;
     drive.bus->DeclareSignal<shared::IdleTuningPreviewSignal>(engine::NoSubscribers::Allow);
@@ -117,9 +122,10 @@ TEST(IdleLoopState, TouchInputStaysOffUntilTheCarHasSetOffEvenWhenTheHudSwitched
     common::ADSService ads{hud, windows, mediation};
     IdleStatsBonusHandler bonuses{time, ads, drive.rig.bonuses};
     CountedChests chests;
-    IdleGameLoopState loop{bonuses,     road,    drive.player, traffic.Resolve<IdleNPCService>(),
-                           rateMe,      chests,  steps,        input,
-                           drive.model, curtain, *drive.bus};
+    NoTutorial tutorial;
+    IdleGameLoopState loop{bonuses,  road,        drive.player, traffic.Resolve<IdleNPCService>(),
+                           tutorial, rateMe,      chests,       steps,
+                           input,    drive.model, curtain,      *drive.bus};
 
     drive.Start(100);
     input.Enable(true);  // The HUD's set-up closes the tuning panel, which lets the finger in.

@@ -12,6 +12,7 @@
 #include "game/idle/player/IdlePlayerModel.h"
 #include "game/idle/road/IdleRoadService.h"
 #include "game/idle/traffic/IdleNPCService.h"
+#include "game/idle/tutorial/IIdleTutorial.h"
 #include "game/shared/signals/IdleTuningOpenedSignal.h"
 #include "game/shared/signals/IdleTuningPreviewSignal.h"
 
@@ -19,14 +20,15 @@ namespace game::idle {
 
 IdleGameLoopState::IdleGameLoopState(IdleStatsBonusHandler& bonusHandler, IdleRoadService& roadService,
                                      IdlePlayerController& playerController, IdleNPCService& npcService,
-                                     common::RateMeService& rateMeService, IIdleChestService& chestService,
-                                     common::FixedUpdateRunner& fixedUpdate, common::IInputService& inputService,
-                                     IdlePlayerModel& model, common::ILoadingCurtain& curtain,
-                                     engine::SignalBus& signalBus)
+                                     IIdleTutorial& tutorialService, common::RateMeService& rateMeService,
+                                     IIdleChestService& chestService, common::FixedUpdateRunner& fixedUpdate,
+                                     common::IInputService& inputService, IdlePlayerModel& model,
+                                     common::ILoadingCurtain& curtain, engine::SignalBus& signalBus)
     : _bonusHandler(&bonusHandler),
       _roadService(&roadService),
       _playerController(&playerController),
       _npcService(&npcService),
+      _tutorialService(&tutorialService),
       _rateMeService(&rateMeService),
       _chestService(&chestService),
       _fixedUpdate(&fixedUpdate),
@@ -52,7 +54,7 @@ engine::Task<> IdleGameLoopState::Enter(engine::CancellationToken token) {
     co_await _playerController->StartMoving(token);
 
     _chestService->Setup();
-    // IdleTutorialService.ProcessCurrentState goes here.
+    _tutorialService->ProcessCurrentState();
     _curtain->Hide();
     _inputService->Enable(true);
 }

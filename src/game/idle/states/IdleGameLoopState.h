@@ -28,6 +28,7 @@ class IdleTuningPreviewSignal;
 namespace game::idle {
 
 class IIdleChestService;
+class IIdleTutorial;
 class IdleNPCService;
 class IdleRoadService;
 class IdlePlayerController;
@@ -41,18 +42,20 @@ class IdleStatsBonusHandler;
 /// The distance chests count after the car's movement in every step, and pause while the tuning panel is open
 /// ("Tuning") and from a rewarded bonus until every bonus has ended ("Bonus").
 ///
-/// Still to come, and marked where it goes: the tutorial (IdleTutorialService).
+/// The tutorial applies its stored stage once the car has set off and the chests are set up, before the curtain
+/// goes.
 class IdleGameLoopState final : public IdleState, public common::ITickListener {
 public:
     using Inject = engine::Deps<IdleStatsBonusHandler&, IdleRoadService&, IdlePlayerController&, IdleNPCService&,
-                                common::RateMeService&, IIdleChestService&, common::FixedUpdateRunner&,
+                                IIdleTutorial&, common::RateMeService&, IIdleChestService&, common::FixedUpdateRunner&,
                                 common::IInputService&, IdlePlayerModel&, common::ILoadingCurtain&, engine::SignalBus&>;
 
     IdleGameLoopState(IdleStatsBonusHandler& bonusHandler, IdleRoadService& roadService,
                       IdlePlayerController& playerController, IdleNPCService& npcService,
-                      common::RateMeService& rateMeService, IIdleChestService& chestService,
-                      common::FixedUpdateRunner& fixedUpdate, common::IInputService& inputService,
-                      IdlePlayerModel& model, common::ILoadingCurtain& curtain, engine::SignalBus& signalBus);
+                      IIdleTutorial& tutorialService, common::RateMeService& rateMeService,
+                      IIdleChestService& chestService, common::FixedUpdateRunner& fixedUpdate,
+                      common::IInputService& inputService, IdlePlayerModel& model, common::ILoadingCurtain& curtain,
+                      engine::SignalBus& signalBus);
 
     /// Completes when the car has set off, the curtain has started to go and touch input is on.
     engine::Task<> Enter(engine::CancellationToken token) override;
@@ -78,6 +81,7 @@ private:
     IdleRoadService* _roadService;
     IdlePlayerController* _playerController;
     IdleNPCService* _npcService;
+    IIdleTutorial* _tutorialService;
     common::RateMeService* _rateMeService;
     IIdleChestService* _chestService;
     common::FixedUpdateRunner* _fixedUpdate;

@@ -7,9 +7,9 @@
 
 namespace game::idle {
 
-/// The tutorial subscribes while the scene's container initialises, before the HUD is set up, so each stream must
-/// deliver the clicks made after that set-up; and it must deliver each click after the HUD has acted on it (the
-/// purchase made, the panel opened), so that what the tutorial reads then is the outcome of the click.
+/// The streams are the HUD view's own clicks, which deliver to their subscribers in the order they subscribed: the
+/// tutorial subscribes once the HUD is set up, after the HUD's own handlers, so that it hears each click after the
+/// HUD has acted on it (the purchase made, the panel opened). Before that set-up the tuning items' stream is empty.
 class IIdleTutorialHud {
 public:
     virtual ~IIdleTutorialHud() = default;
